@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Caption of the window and title of every message box.
+inline QString applicationTitle() { return QStringLiteral("Morvelant"); }
+
+} // namespace platform

@@ -1,0 +1,229 @@
+#include "platform/number_text.h"
+
+#include <QStringView>
+#include <charconv>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// The symbols a text is read with.
+struct Notation {
+    QString decimalMark;
+    QString groupSeparator; // empty: no grouping
+    QString exponentMark;
+    QString minusSign;
+    QString plusSign;
+    char32_t zeroDigit = U'0';
+};
+
+Notation localeNotation(const QLocale& locale)
+{
+    Notation notation{locale.decimalPoint(), locale.groupSeparator(), locale.exponential(),
+                      locale.negativeSign(), locale.positiveSign()};
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    if (zero.size() == 1)
+        notation.zeroDigit = zero.front();
+    return notation;
+}
+
+Notation notationWithDecimalMark(Notation notation, QChar decimalMark)
+{
+    notation.decimalMark = decimalMark;
+    notation.groupSeparator.clear();
+    return notation;
+}
+
+// Large enough for any exponent that can matter, small enough that sums never overflow.
+constexpr std::int64_t exponentLimit = 1'000'000'000'000;
+
+class Scanner {
+public:
+    explicit Scanner(QStringView text) : text_(text) {}
+
+    bool atEnd() const { return position_ == text_.size(); }
+
+    bool take(QStringView symbol, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+    {
+        if (symbol.isEmpty() || !text_.sliced(position_).startsWith(symbol, cs))
+            return false;
+        position_ += symbol.size();
+        return true;
+    }
+
+    bool takeMinus(const Notation& notation)
+    {
+        return take(notation.minusSign) || take(u"-") || take(u"\u2212");
+    }
+
+    bool takePlus(const Notation& notation) { return take(notation.plusSign) || take(u"+"); }
+
+    // Appends the run of digits here to `digits` as ASCII and returns its length.
+    qsizetype takeDigits(char32_t zeroDigit, std::string& digits)
+    {
+        qsizetype count = 0;
+        while (const std::optional<char> digit = takeDigit(zeroDigit)) {
+            digits += *digit;
+            ++count;
+        }
+        return count;
+    }
+
+private:
+    std::optional<char> takeDigit(char32_t zeroDigit)
+    {
+        if (atEnd())
+            return std::nullopt;
+        const QChar first = text_[position_];
+        char32_t codePoint = first.unicode();
+        qsizetype width = 1;
+        if (first.isHighSurrogate() && position_ + 1 < text_.size()
+            && text_[position_ + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(first, text_[position_ + 1]);
+            width = 2;
+        }
+        char digit;
+        if (codePoint >= U'0' && codePoint <= U'9')
+            digit = char(codePoint);
+        else if (codePoint >= zeroDigit && codePoint <= zeroDigit + 9)
+            digit = char('0' + (codePoint - zeroDigit));
+        else
+            return std::nullopt;
+        position_ += width;
+        return digit;
+    }
+
+    QStringView text_;
+    qsizetype position_ = 0;
+};
+
+// Digits, grouped only where the grouping is well formed: a first group of one to three
+// digits that does not start with 0, then groups of exactly three.
+bool takeIntegerPart(Scanner& scanner, const Notation& notation, std::string& digits)
+{
+    const qsizetype firstGroup = scanner.takeDigits(notation.zeroDigit, digits);
+    bool grouped = false;
+    while (scanner.take(notation.groupSeparator)) {
+        if (!grouped && (firstGroup < 1 || firstGroup > 3 || digits.front() == '0'))
+            return false;
+        grouped = true;
+        if (scanner.takeDigits(notation.zeroDigit, digits) != 3)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> takeExponent(Scanner& scanner, const Notation& notation)
+{
+    const bool negative = scanner.takeMinus(notation);
+    if (!negative)
+        scanner.takePlus(notation);
+    std::string digits;
+    if (scanner.takeDigits(notation.zeroDigit, digits) == 0)
+        return std::nullopt;
+    std::int64_t exponent = 0;
+    for (const char digit : digits)
+        exponent = std::min(exponent * 10 + (digit - '0'), exponentLimit);
+    return negative ? -exponent : exponent;
+}
+
+double nearestDouble(const DecimalNumber& number)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double magnitude = 0.0;
+    if (!number.isZero()) {
+        const std::int64_t leadingPower = number.exponent + std::int64_t(number.digits.size()) - 1;
+        if (leadingPower > 400) {
+            magnitude = infinity;
+        } else if (leadingPower >= -400) {
+            const std::string text = number.digits + 'e' + std::to_string(number.exponent);
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+            if (result.ec == std::errc::result_out_of_range)
+                magnitude = leadingPower > 0 ? infinity : 0.0;
+        }
+    }
+    return number.negative ? -magnitude : magnitude;
+}
+
+DecimalNumber makeNumber(bool negative, std::string digits, std::int64_t exponent)
+{
+    DecimalNumber number;
+    number.negative = negative;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first != std::string::npos) {
+        const std::size_t last = digits.find_last_not_of('0');
+        number.digits = digits.substr(first, last - first + 1);
+        number.exponent = exponent + std::int64_t(digits.size() - 1 - last);
+    }
+    number.value = nearestDouble(number);
+    return number;
+}
+
+std::optional<DecimalNumber> readWith(QStringView text, const Notation& notation)
+{
+    Scanner scanner(text.trimmed());
+    const bool negative = scanner.takeMinus(notation);
+    if (!negative)
+        scanner.takePlus(notation);
+
+    std::string digits;
+    if (!takeIntegerPart(scanner, notation, digits))
+        return std::nullopt;
+    qsizetype fractionDigits = 0;
+    if (scanner.take(notation.decimalMark))
+        fractionDigits = scanner.takeDigits(notation.zeroDigit, digits);
+    if (digits.empty())
+        return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (scanner.take(notation.exponentMark, Qt::CaseInsensitive)
+        || scanner.take(u"e", Qt::CaseInsensitive)) {
+        const std::optional<std::int64_t> written = takeExponent(scanner, notation);
+        if (!written)
+            return std::nullopt;
+        exponent = *written;
+    }
+    if (!scanner.atEnd())
+        return std::nullopt;
+    return makeNumber(negative, std::move(digits), exponent - fractionDigits);
+}
+
+} // namespace
+
+bool DecimalNumber::magnitudeAbovePowerOfTen(int power) const
+{
+    if (isZero())
+        return false;
+    const std::int64_t leadingPower = exponent + std::int64_t(digits.size()) - 1;
+    return leadingPower > power || (leadingPower == power && digits != "1");
+}
+
+bool DecimalNumber::magnitudeBelowPowerOfTen(int power) const
+{
+    return isZero() || exponent + std::int64_t(digits.size()) - 1 < power;
+}
+
+std::optional<DecimalNumber> readNumber(const QString& text, const QLocale& locale)
+{
+    const Notation notation = localeNotation(locale);
+    if (std::optional<DecimalNumber> number = readWith(text, notation))
+        return number;
+
+    // The window tells the user that either "." or "," may be used, so a lone one of them is
+    // the decimal mark even where the locale would take it for digit grouping.
+    const qsizetype points = text.count(u'.');
+    const qsizetype commas = text.count(u',');
+    if (points + commas != 1)
+        return std::nullopt;
+    return readWith(text, notationWithDecimalMark(notation, points ? u'.' : u','));
+}
+
+QString writeNumber(double value, const QLocale& locale)
+{
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::OmitGroupSeparator);
+    return writer.toString(value, 'g', 15);
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/program_end.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void leaveEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,251 @@
+#include "window/morvelant_form.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using platform::Boolean;
+
+namespace {
+
+struct RecordedForm {
+    QStringList messages;
+    Morvelant_Form form{[this](const QString& text) { messages << text; }, [] {}};
+};
+
+QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
+{
+    return form.findChild<QLineEdit*>(name);
+}
+
+QRadioButton* optionFor(Morvelant_Form& form, const QString& target)
+{
+    return target == u"Gewicht" ? form.Gewicht_check
+         : target == u"Joules"  ? form.Joules_Check
+                                : form.Msek_check;
+}
+
+const QString gewichtName = QStringLiteral("'Gewicht des Geschoßes'");
+const QString joulesName = QStringLiteral("'Joules'");
+const QString msekName = QStringLiteral("'Meter pro Sekunde'");
+
+QString empty(const QString& name) { return QStringLiteral("Kein Wert bei ") + name; }
+QString tooHigh(const QString& name) { return QStringLiteral("Zu hoher Wert bei ") + name; }
+QString tooLow(const QString& name) { return QStringLiteral("Zu niedriger Wert bei ") + name; }
+QString unreadable(const QString& name) { return QStringLiteral("Ungültiger Wert bei ") + name; }
+
+constexpr int T = -1; // the flag of a field that passed
+constexpr int F = 0;  // of a field that failed, or of the target, which a click leaves alone
+
+} // namespace
+
+class ComputeCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void click_data();
+    void click();
+    void targetFlagIsLeftAlone();
+    void runOnItsOwnSkipsTheChecks();
+    void resultBecomesAnInputAfterSwitching();
+    void messagesAreFixedTexts();
+
+private:
+    QLocale userLocale_;
+};
+
+void ComputeCommandTest::initTestCase()
+{
+    userLocale_ = QLocale();
+}
+
+void ComputeCommandTest::cleanup()
+{
+    QLocale::setDefault(userLocale_);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void ComputeCommandTest::click_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("gewicht");
+    QTest::addColumn<QString>("joules");
+    QTest::addColumn<QString>("msek");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("gewichtOK");
+    QTest::addColumn<int>("joulesOK");
+    QTest::addColumn<int>("msekOK");
+
+    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    // Results in each direction.
+    row("de energy from 10 g 100 m/s") << "de_DE" << "Joules" << "10" << "" << "100" << QStringList() << "50" << T << F << T;
+    row("de mass from 50 J 100 m/s") << "de_DE" << "Gewicht" << "" << "50" << "100" << QStringList() << "10" << F << T << T;
+    row("de speed from 50 J 10 g") << "de_DE" << "msek" << "10" << "50" << "" << QStringList() << "100" << T << T << F;
+    row("de 0,5 g 350 m/s") << "de_DE" << "Joules" << "0,5" << "" << "350" << QStringList() << "30,625" << T << F << T;
+    row("en 0.5 g 350 m/s") << "en_US" << "Joules" << "0.5" << "" << "350" << QStringList() << "30.625" << T << F << T;
+    row("de 0.5 g 350 m/s") << "de_DE" << "Joules" << "0.5" << "" << "350" << QStringList() << "30,625" << T << F << T;
+    row("en 0,5 g 350 m/s") << "en_US" << "Joules" << "0,5" << "" << "350" << QStringList() << "30.625" << T << F << T;
+    row("de 1.000,5 g 2 m/s") << "de_DE" << "Joules" << "1.000,5" << "" << "2" << QStringList() << "2,001" << T << F << T;
+    row("de overwrites an old result") << "de_DE" << "Joules" << "10" << "2E+65" << "100" << QStringList() << "50" << T << F << T;
+    row("de 1 J 3 m/s, 15 digits") << "de_DE" << "Gewicht" << "" << "1" << "3" << QStringList() << "222,222222222222" << F << T << T;
+    row("de 1000000 J 1E-28 m/s") << "de_DE" << "Gewicht" << "" << "1000000" << "1E-28" << QStringList() << "2E+65" << F << T << T;
+    row("de 1000000 J 1000000 g") << "de_DE" << "msek" << "1000000" << "1000000" << "" << QStringList() << "44,7213595499958" << T << T << F;
+    row("de 0,0001 g 100 m/s") << "de_DE" << "Joules" << "0,0001" << "" << "100" << QStringList() << "0,0005" << T << F << T;
+
+    // Missing values.
+    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(gewichtName), empty(msekName)} << "" << F << F << F;
+    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(joulesName), empty(msekName)} << "123" << F << F << F;
+    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(msekName)} << "" << T << F << F;
+
+    // The upper limit, tested on the exact value.
+    row("de 1000000 passes") << "de_DE" << "Joules" << "1000000" << "" << "1" << QStringList() << "500" << T << F << T;
+    row("de 1.000.000 passes") << "de_DE" << "Joules" << "1.000.000" << "" << "1" << QStringList() << "500" << T << F << T;
+    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(gewichtName)} << "" << F << F << T;
+    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(joulesName)} << "" << F << F << T;
+    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(gewichtName)} << "" << F << T << F;
+    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(msekName)} << "" << T << F << F;
+
+    // The lower limit.
+    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(msekName)} << "" << T << F << F;
+    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+
+    // Texts that are no number at all.
+    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(joulesName)} << "" << F << F << T;
+    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(msekName)} << "" << T << F << F;
+    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+
+    // Both inputs fail: one message each, in field order.
+    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(gewichtName), empty(joulesName)} << "" << F << F << F;
+    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(gewichtName), unreadable(joulesName)} << "" << F << F << F;
+    // The target's own text is never checked.
+    row("de target holds garbage") << "de_DE" << "msek" << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
+}
+
+void ComputeCommandTest::click()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, target);
+    QFETCH(QString, gewicht);
+    QFETCH(QString, joules);
+    QFETCH(QString, msek);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, result);
+    QFETCH(int, gewichtOK);
+    QFETCH(int, joulesOK);
+    QFETCH(int, msekOK);
+
+    QLocale::setDefault(QLocale(locale));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    optionFor(form, target)->click();
+    form.Gewicht->setText(gewicht);
+    form.Joules->setText(joules);
+    form.msek->setText(msek);
+    const QStringList textsBefore = {gewicht, joules, msek};
+
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+
+    QCOMPARE(recorded.messages, messages);
+    QCOMPARE(fieldNamed(form, target)->text(), result);
+    QCOMPARE(qint16(form.GewichtOK), qint16(gewichtOK));
+    QCOMPARE(qint16(form.JoulesOK), qint16(joulesOK));
+    QCOMPARE(qint16(form.msekOK), qint16(msekOK));
+    const QList<QLineEdit*> fields = {form.Gewicht, form.Joules, form.msek};
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i]->objectName() != target)
+            QCOMPARE(fields[i]->text(), textsBefore[i]);
+    }
+    QVERIFY(fieldNamed(form, target)->isReadOnly());
+}
+
+void ComputeCommandTest::targetFlagIsLeftAlone()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.JoulesOK = Boolean::True;
+
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.JoulesOK, Boolean::True);
+
+    form.Msek_check->click();
+    form.Joules->setText(QStringLiteral("0"));
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.JoulesOK, Boolean::False);
+    form.Joules_Check->click();
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.JoulesOK, Boolean::False);
+}
+
+void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Gewicht->setText(QStringLiteral("10"));
+    form.msek->setText(QStringLiteral("100"));
+
+    form.morvelant_ausführen();
+    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+    QCOMPARE(form.GewichtOK, Boolean::False);
+    QCOMPARE(form.msekOK, Boolean::False);
+
+    // Without numbers to compute from it writes nothing.
+    form.msek->setText(QStringLiteral(",,,"));
+    form.morvelant_ausführen();
+    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+    QVERIFY(recorded.messages.isEmpty());
+}
+
+void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Gewicht->setText(QStringLiteral("1"));
+    form.msek->setText(QStringLiteral("3"));
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.Joules->text(), QStringLiteral("0,0045"));
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.Joules->text(), QStringLiteral("0,0045"));
+
+    form.Gewicht_check->click();
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.Gewicht->text(), QStringLiteral("1"));
+
+    // An earlier result far above the range is reported once it becomes an input.
+    form.Joules->setText(QStringLiteral("1000000"));
+    form.msek->setText(QStringLiteral("1E-28"));
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(form.Gewicht->text(), QStringLiteral("2E+65"));
+    form.Msek_check->click();
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QCOMPARE(recorded.messages,
+             QStringList{QStringLiteral("Zu hoher Wert bei 'Gewicht des Geschoßes'")});
+    QCOMPARE(form.msek->text(), QStringLiteral("1E-28"));
+}
+
+void ComputeCommandTest::messagesAreFixedTexts()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+
+    const QString expected = QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'");
+    QCOMPARE(recorded.messages.value(0), expected);
+    QCOMPARE(recorded.messages.value(0).toUtf8(),
+             QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"));
+}
+
+QTEST_MAIN(ComputeCommandTest)
+#include "tst_compute_command.moc"

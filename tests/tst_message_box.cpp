@@ -1,0 +1,103 @@
+#include "platform/message_box.h"
+#include "window/morvelant_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What a real message box showed, read while it was open.
+struct SeenBox {
+    QString title;
+    QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// Waits for each of `count` modal boxes in turn, records it and presses its OK button.
+void readAndCloseBoxes(QList<SeenBox>& seen, int count)
+{
+    QTimer::singleShot(0, [&seen, count] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            readAndCloseBoxes(seen, count);
+            return;
+        }
+        SeenBox seenBox{box->windowTitle(), box->text(), box->textFormat(), box->icon()};
+        for (QAbstractButton* button : box->buttons())
+            seenBox.buttons << box->standardButton(button);
+        seenBox.defaultButton = box->standardButton(box->defaultButton());
+        seenBox.modality = box->windowModality();
+        seen << seenBox;
+        box->button(QMessageBox::Ok)->click();
+        if (count > 1)
+            readAndCloseBoxes(seen, count - 1);
+    });
+}
+
+void verifyPlainOkBox(const SeenBox& box)
+{
+    QCOMPARE(box.title, QStringLiteral("Morvelant"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(box.defaultButton, QMessageBox::Ok);
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    QCOMPARE(box.textFormat, Qt::PlainText);
+}
+
+} // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void showsLinesAsTyped();
+    void computeCommandUsesTheRealBox();
+};
+
+void MessageBoxTest::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void MessageBoxTest::showsLinesAsTyped()
+{
+    QList<SeenBox> seen;
+    readAndCloseBoxes(seen, 1);
+    platform::showMessageBox(QStringLiteral("Erste Zeile\r\r<b>/tmp/a&b</b>"));
+
+    QCOMPARE(seen.size(), 1);
+    verifyPlainOkBox(seen[0]);
+    QCOMPARE(seen[0].text, QStringLiteral("Erste Zeile\n\n<b>/tmp/a&b</b>"));
+}
+
+void MessageBoxTest::computeCommandUsesTheRealBox()
+{
+    QList<SeenBox> seen;
+    {
+        Morvelant_Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        readAndCloseBoxes(seen, 2);
+        form.morvelant->click();
+        form.hide();
+    }
+
+    QCOMPARE(seen.size(), 2);
+    for (const SeenBox& box : seen)
+        verifyPlainOkBox(box);
+    QCOMPARE(seen[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
+    QCOMPARE(seen[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "tst_message_box.moc"

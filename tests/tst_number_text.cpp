@@ -1,0 +1,236 @@
+#include "platform/number_text.h"
+
+#include <QTest>
+#include <bit>
+
+using platform::DecimalNumber;
+using platform::readNumber;
+using platform::writeNumber;
+
+namespace {
+
+// The exact value as "[-]digits e exponent", "0" for zero.
+QString exactText(const DecimalNumber& number)
+{
+    if (number.isZero())
+        return QStringLiteral("0");
+    return QStringLiteral("%1%2e%3")
+        .arg(number.negative ? QStringLiteral("-") : QString())
+        .arg(QString::fromStdString(number.digits))
+        .arg(number.exponent);
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+} // namespace
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsNumbers_data();
+    void readsNumbers();
+    void rejectsNonNumbers_data();
+    void rejectsNonNumbers();
+    void rangeLimits_data();
+    void rangeLimits();
+    void writesNumbers_data();
+    void writesNumbers();
+    void writtenTextReadsBack_data();
+    void writtenTextReadsBack();
+};
+
+void NumberTextTest::readsNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<double>("value");
+
+    const auto row = [](const char* locale, const QString& text, const char* exact, double value) {
+        QTest::addRow("%s %s", locale, qPrintable(text))
+            << QString::fromLatin1(locale) << text << QString::fromLatin1(exact) << value;
+    };
+    row("de_DE", "0,5", "5e-1", 0.5);
+    row("de_DE", "0.5", "5e-1", 0.5);
+    row("de_DE", "0.250", "25e-2", 0.25);
+    row("de_DE", "1.000,5", "10005e-1", 1000.5);
+    row("de_DE", "1.500", "15e2", 1500);
+    row("de_DE", "12.345.678", "12345678e0", 12345678);
+    row("de_DE", "1000.5", "10005e-1", 1000.5);
+    row("de_DE", "1.23", "123e-2", 1.23);
+    row("de_DE", ",5", "5e-1", 0.5);
+    row("de_DE", "5,", "5e0", 5);
+    row("de_DE", "5.", "5e0", 5);
+    row("de_DE", "007", "7e0", 7);
+    row("de_DE", " -5 ", "-5e0", -5);
+    row("de_DE", "+3", "3e0", 3);
+    row("de_DE", "0", "0", 0);
+    row("de_DE", "0,000", "0", 0);
+    row("de_DE", "1,5E+3", "15e2", 1500);
+    row("de_DE", "2E+65", "2e65", 2e65);
+    row("de_DE", "1,23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
+    row("de_DE", "5E-88", "5e-88", 5e-88);
+    row("de_DE", "1e-05", "1e-5", 1e-5);
+    row("de_DE", "1000000,00000000001", "100000000000000001e-11", 1e6);
+    // The double is the nearest one, ties to even, however many digits the text has.
+    row("de_DE", "9007199254740993", "9007199254740993e0", 9007199254740992.0);
+    row("de_DE", "0,1000000000000000055511151231257827021181583404541015625",
+        "1000000000000000055511151231257827021181583404541015625e-55", 0.1);
+    row("en_US", "0.5", "5e-1", 0.5);
+    row("en_US", "0,5", "5e-1", 0.5);
+    row("en_US", "0,250", "25e-2", 0.25);
+    row("en_US", "1,000.5", "10005e-1", 1000.5);
+    row("en_US", "1,500", "15e2", 1500);
+    row("en_US", "1000,5", "10005e-1", 1000.5);
+    row("en_US", "1.23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
+    // A locale with digits, signs and an exponent mark of its own reads what it writes.
+    row("ar_EG", QStringLiteral("٣٠٫٦٢٥"), "30625e-3", 30.625);
+    row("ar_EG", QStringLiteral("٢اس\u061C+٦٥"), "2e65", 2e65);
+}
+
+void NumberTextTest::readsNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, exact);
+    QFETCH(double, value);
+
+    const std::optional<DecimalNumber> number = readNumber(text, QLocale(locale));
+    QVERIFY(number);
+    QCOMPARE(exactText(*number), exact);
+    QVERIFY2(sameBits(number->value, value),
+             qPrintable(QString::number(number->value, 'g', 17)));
+}
+
+void NumberTextTest::rejectsNonNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char* locale, const QString& text) {
+        QTest::addRow("%s [%s]", locale, qPrintable(text)) << QString::fromLatin1(locale) << text;
+    };
+    for (const char* locale : {"de_DE", "en_US"}) {
+        row(locale, "");
+        row(locale, "   ");
+        row(locale, ",,,");
+        row(locale, ".");
+        row(locale, ",");
+        row(locale, "1,2,3");
+        row(locale, "1.2.3");
+        row(locale, "abc");
+        row(locale, "-");
+        row(locale, "1e");
+        row(locale, "E5");
+        row(locale, "1 000");
+        row(locale, "1..5");
+        row(locale, "--5");
+        row(locale, "5-");
+        row(locale, QStringLiteral("١٢"));
+        row(locale, QStringLiteral("１２"));
+    }
+    row("de_DE", "0.000.001");
+    row("en_US", "1.000,5");
+}
+
+void NumberTextTest::rejectsNonNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+
+    QVERIFY(!readNumber(text, QLocale(locale)));
+}
+
+void NumberTextTest::rangeLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("aboveMillion");
+    QTest::addColumn<bool>("belowFinestStep");
+
+    QTest::newRow("1000000") << "1000000" << false << false;
+    QTest::newRow("1E+6") << "1E+6" << false << false;
+    QTest::newRow("1.000.000,000") << "1.000.000,000" << false << false;
+    QTest::newRow("1000000,00000000001") << "1000000,00000000001" << true << false;
+    QTest::newRow("1000001") << "1000001" << true << false;
+    QTest::newRow("2E+65") << "2E+65" << true << false;
+    QTest::newRow("1E+999999999999999999") << "1E+999999999999999999" << true << false;
+    QTest::newRow("1E-28") << "1E-28" << false << false;
+    QTest::newRow("0,0000000000000000000000000001") << "0,0000000000000000000000000001" << false
+                                                    << false;
+    QTest::newRow("9,99E-29") << "9,99E-29" << false << true;
+    QTest::newRow("1E-999999999999999999") << "1E-999999999999999999" << false << true;
+    QTest::newRow("0") << "0" << false << true;
+}
+
+void NumberTextTest::rangeLimits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, aboveMillion);
+    QFETCH(bool, belowFinestStep);
+
+    const std::optional<DecimalNumber> number = readNumber(text, QLocale(QLocale::German));
+    QVERIFY(number);
+    QCOMPARE(number->magnitudeAbovePowerOfTen(6), aboveMillion);
+    QCOMPARE(number->magnitudeBelowPowerOfTen(-28), belowFinestStep);
+}
+
+void NumberTextTest::writesNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("de 30.625") << "de_DE" << 30.625 << "30,625";
+    QTest::newRow("en 30.625") << "en_US" << 30.625 << "30.625";
+    QTest::newRow("de 50") << "de_DE" << 50.0 << "50";
+    QTest::newRow("de 1234567") << "de_DE" << 1234567.0 << "1234567";
+    QTest::newRow("en 1234567") << "en_US" << 1234567.0 << "1234567";
+    QTest::newRow("de 5E+14") << "de_DE" << 5e14 << "500000000000000";
+    QTest::newRow("de 1E+15") << "de_DE" << 1e15 << "1E+15";
+    QTest::newRow("de 2E+65") << "de_DE" << 2e65 << "2E+65";
+    QTest::newRow("en 0.0045000000000000005") << "en_US" << 0.0045000000000000005 << "0.0045";
+    QTest::newRow("de 222.2222222222222") << "de_DE" << 222.2222222222222 << "222,222222222222";
+    QTest::newRow("de 10.259783520851542") << "de_DE" << 10.259783520851542 << "10,2597835208515";
+    QTest::newRow("en 1E-05") << "en_US" << 1e-5 << "1E-05";
+}
+
+void NumberTextTest::writesNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(writeNumber(value, QLocale(locale)), text);
+}
+
+void NumberTextTest::writtenTextReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+
+    for (const char* locale : {"de_DE", "en_US", "fr_FR", "de_CH", "ar_EG"}) {
+        for (double value : {0.0045000000000000005, 30.625, 123456.789, 5e14, 1e15, 2e65,
+                             5e-88, 1.0 / 3.0, 1e-5, 1e6, 999999.9999999999})
+            QTest::addRow("%s %.17g", locale, value) << QString::fromLatin1(locale) << value;
+    }
+}
+
+void NumberTextTest::writtenTextReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+
+    const QLocale inLocale(locale);
+    const QString written = writeNumber(value, inLocale);
+    const std::optional<DecimalNumber> number = readNumber(written, inLocale);
+    QVERIFY2(number, qPrintable(written));
+    QCOMPARE(writeNumber(number->value, inLocale), written);
+    QVERIFY(qAbs(number->value - value) <= qAbs(value) * 1e-14);
+}
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "tst_number_text.moc"

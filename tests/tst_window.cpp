@@ -1,0 +1,264 @@
+#include "platform/system_colour.h"
+#include "window/morvelant_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using platform::Boolean;
+using platform::SystemColour;
+
+namespace {
+
+// A window whose message boxes and program end are recorded instead of shown or carried out.
+struct RecordedForm {
+    QStringList messages;
+    int ends = 0;
+    Morvelant_Form form{[this](const QString& text) { messages << text; }, [this] { ++ends; }};
+};
+
+QList<QLineEdit*> fields(Morvelant_Form& form)
+{
+    return {form.Gewicht, form.Joules, form.msek};
+}
+
+QRadioButton* optionFor(Morvelant_Form& form, QChar letter)
+{
+    return letter == u'G' ? form.Gewicht_check : letter == u'J' ? form.Joules_Check : form.Msek_check;
+}
+
+// The field of the selected option button must be the only locked one, in the scroll-bar colour.
+void verifyTargetFollowsOption(Morvelant_Form& form)
+{
+    const QList<std::pair<QRadioButton*, QLineEdit*>> pairs = {
+        {form.Gewicht_check, form.Gewicht}, {form.Joules_Check, form.Joules},
+        {form.Msek_check, form.msek}};
+    int locked = 0;
+    for (const auto& [option, field] : pairs) {
+        const bool selected = value(option) == Boolean::True;
+        QCOMPARE(field->isReadOnly(), selected);
+        QCOMPARE(platform::backColour(field),
+                 selected ? SystemColour::ScrollBar : SystemColour::WindowBackground);
+        QCOMPARE(field->palette().color(QPalette::Base),
+                 platform::toColor(platform::backColour(field), QApplication::palette()));
+        locked += field->isReadOnly();
+    }
+    QCOMPARE(locked, 1);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void startsWithEnergyAsTarget();
+    void isAFixedToolWindow();
+    void optionClicksMoveTheTarget_data();
+    void optionClicksMoveTheTarget();
+    void unselectedOptionHandlerChangesNothing();
+    void switchingKeepsEveryText();
+    void lockedFieldStillTakesProgramText();
+    void scrollBarColourStandsOut();
+    void captionsFitTheirLabels();
+    void tabFollowsTabIndex();
+    void closing_data();
+    void closing();
+};
+
+void WindowTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void WindowTest::startsWithEnergyAsTarget()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+
+    QCOMPARE(value(form.Joules_Check), Boolean::True);
+    QCOMPARE(value(form.Gewicht_check), Boolean::False);
+    QCOMPARE(value(form.Msek_check), Boolean::False);
+    verifyTargetFollowsOption(form);
+    QVERIFY(form.Joules->isReadOnly());
+    for (QLineEdit* field : fields(form))
+        QVERIFY(field->text().isEmpty());
+    // Created in the menu colour, but the load handler repaints it before anyone sees it.
+    QCOMPARE(platform::backColour(form.Gewicht), SystemColour::WindowBackground);
+    QCOMPARE(form.GewichtOK, Boolean::False);
+    QCOMPARE(form.JoulesOK, Boolean::False);
+    QCOMPARE(form.msekOK, Boolean::False);
+    QCOMPARE(form.focusWidget(), form.morvelant);
+    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(recorded.ends, 0);
+}
+
+void WindowTest::isAFixedToolWindow()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Morvelant"));
+    QCOMPARE(form.size(), QSize(443, 184));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.morvelant->isDefault() && !form.morvelant->autoDefault());
+    for (QPushButton* button : {form.info, form.Formeln, form.morvelant, form.ende})
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    QCOMPARE(form.Joules_Check->toolTip(), QStringLiteral("Joules"));
+    QCOMPARE(form.msek->toolTip(), QStringLiteral("Meter pro Sekunde"));
+}
+
+void WindowTest::optionClicksMoveTheTarget_data()
+{
+    QTest::addColumn<QString>("clicks");
+
+    QTest::newRow("G") << "G";
+    QTest::newRow("M") << "M";
+    QTest::newRow("J") << "J";
+    QTest::newRow("GG") << "GG";
+    QTest::newRow("GMJ") << "GMJ";
+    QTest::newRow("MGMJJGM") << "MGMJJGM";
+}
+
+void WindowTest::optionClicksMoveTheTarget()
+{
+    QFETCH(QString, clicks);
+    RecordedForm recorded;
+
+    for (QChar letter : clicks) {
+        QTest::mouseClick(optionFor(recorded.form, letter), Qt::LeftButton);
+        QCOMPARE(value(optionFor(recorded.form, letter)), Boolean::True);
+        verifyTargetFollowsOption(recorded.form);
+    }
+}
+
+void WindowTest::unselectedOptionHandlerChangesNothing()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+
+    emit form.Msek_check->clicked(false);
+    emit form.Gewicht_check->clicked(false);
+
+    QVERIFY(form.Joules->isReadOnly());
+    verifyTargetFollowsOption(form);
+}
+
+void WindowTest::switchingKeepsEveryText()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Gewicht->setText(QStringLiteral("10"));
+    form.Joules->setText(QStringLiteral("50"));
+    form.msek->setText(QStringLiteral("100"));
+
+    for (QRadioButton* option : {form.Gewicht_check, form.Msek_check, form.Joules_Check}) {
+        option->click();
+        QCOMPARE(form.Gewicht->text(), QStringLiteral("10"));
+        QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+        QCOMPARE(form.msek->text(), QStringLiteral("100"));
+    }
+}
+
+void WindowTest::lockedFieldStillTakesProgramText()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    form.Joules->setText(QStringLiteral("7"));
+    form.Joules->setFocus();
+    QTest::keyClicks(form.Joules, QStringLiteral("12"));
+    QCOMPARE(form.Joules->text(), QStringLiteral("7"));
+    form.close();
+}
+
+void WindowTest::scrollBarColourStandsOut()
+{
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    };
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    for (const QPalette& palette : {QApplication::palette(), dark}) {
+        const QColor locked = platform::toColor(SystemColour::ScrollBar, palette);
+        const QColor open = platform::toColor(SystemColour::WindowBackground, palette);
+        QVERIFY2(distance(locked, open) >= 90, qPrintable(locked.name() + " vs " + open.name()));
+    }
+}
+
+void WindowTest::captionsFitTheirLabels()
+{
+    RecordedForm recorded;
+    const QList<QLabel*> labels = recorded.form.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 6);
+    for (const QLabel* label : labels) {
+        const QRect room(QPoint(0, 0), label->size());
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(label->text()));
+    }
+    QCOMPARE(recorded.form.Label1->text(), QStringLiteral("Gewicht des Geschoßes (g)"));
+}
+
+void WindowTest::tabFollowsTabIndex()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.morvelant);
+
+    for (QWidget* next : {static_cast<QWidget*>(form.ende), static_cast<QWidget*>(form.Formeln),
+                          static_cast<QWidget*>(form.info),
+                          static_cast<QWidget*>(form.Joules_Check)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    form.close();
+}
+
+void WindowTest::closing_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Beenden") << "ende";
+    QTest::newRow("Beenden, then close") << "ende close";
+    QTest::newRow("close, then Beenden") << "close ende";
+}
+
+void WindowTest::closing()
+{
+    QFETCH(QString, how);
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Gewicht->setText(QStringLiteral("10"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (const QString& step : how.split(u' ')) {
+        if (step == u"close")
+            QVERIFY(form.close());
+        else
+            QTest::mouseClick(form.ende, Qt::LeftButton);
+    }
+
+    QVERIFY(!form.isVisible());
+    QCOMPARE(recorded.ends, 1);
+    QVERIFY(recorded.messages.isEmpty());
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

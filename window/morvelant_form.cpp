@@ -1,0 +1,278 @@
+#include "window/morvelant_form.h"
+
+#include "platform/application.h"
+#include "platform/system_colour.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+using platform::Boolean;
+using platform::SystemColour;
+
+namespace {
+
+enum class Kind { Panel, Frame, Label, TextBox, OptionButton, PushButton };
+
+// One control of the window. Positions and sizes are in twips, inside the container's client
+// area; the container is the window where none is named.
+struct ControlLayout {
+    const char* name;
+    Kind kind;
+    const char* container;
+    int left, top, width, height;
+    const char* caption;
+    const char* tooltip;
+    int tabIndex;
+};
+
+// Containers come before the controls they hold.
+constexpr ControlLayout controlTable[] = {
+    {"Background", Kind::Panel, nullptr, 0, 0, 6615, 2055, nullptr, nullptr, 4},
+    {"Frame", Kind::Frame, "Background", 120, 0, 6375, 1935, nullptr, nullptr, 5},
+    {"Label6", Kind::Label, "Frame", 600, 0, 735, 255, "Angaben", nullptr, 21},
+    {"Label2", Kind::Label, "Frame", 2160, 0, 1455, 375, "Was soll berechnet werden ?", nullptr, 9},
+    {"Label5", Kind::Label, "Frame", 3840, 0, 2295, 375,
+     "Wert ( es kann ein . oder ein , verwendet werden )", nullptr, 20},
+    {"Frame4", Kind::Frame, "Frame", 120, 360, 5895, 135, nullptr, nullptr, 19},
+    {"Label1", Kind::Label, "Frame", 120, 600, 2055, 255, "Gewicht des Geschoßes (g)", nullptr, 12},
+    {"Gewicht", Kind::TextBox, "Frame", 3840, 530, 2175, 375, nullptr, "Gewicht", 15},
+    {"Frame3", Kind::Frame, "Frame", 120, 840, 5895, 135, nullptr, nullptr, 10},
+    {"Label3", Kind::Label, "Frame", 720, 1080, 615, 255, "Joules", nullptr, 13},
+    {"Joules", Kind::TextBox, "Frame", 3840, 970, 2175, 375, nullptr, "Joules", 16},
+    {"Frame1", Kind::Frame, "Frame", 120, 1320, 5895, 135, nullptr, nullptr, 11},
+    {"Label4", Kind::Label, "Frame", 360, 1560, 1455, 255, "Meter pro Sekunde", nullptr, 14},
+    {"msek", Kind::TextBox, "Frame", 3840, 1440, 2175, 375, nullptr, "Meter pro Sekunde", 17},
+    {"Frame2", Kind::Frame, "Frame", 2160, 480, 1575, 1335, nullptr, nullptr, 6},
+    {"Gewicht_check", Kind::OptionButton, "Frame2", 720, 120, 255, 255, nullptr, "Gewicht", 18},
+    {"Joules_Check", Kind::OptionButton, "Frame2", 720, 600, 255, 255, "Option1", "Joules", 7},
+    {"Msek_check", Kind::OptionButton, "Frame2", 720, 1080, 255, 195, "Option1",
+     "Meter pro Sekunde", 8},
+    {"info", Kind::PushButton, nullptr, 120, 2160, 495, 495, "Info", nullptr, 3},
+    {"Formeln", Kind::PushButton, nullptr, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
+    {"morvelant", Kind::PushButton, nullptr, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
+    {"ende", Kind::PushButton, nullptr, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
+};
+
+constexpr int clientWidthTwips = 6645;
+constexpr int clientHeightTwips = 2760;
+
+// 15 twips make one device-independent pixel.
+int pixels(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
+QWidget* createControl(const ControlLayout& row, QWidget* container)
+{
+    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+    switch (row.kind) {
+    case Kind::Panel:
+        return new QWidget(container);
+    case Kind::Frame: {
+        auto* frame = new QFrame(container);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return frame;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(caption, container);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::TextBox:
+        return new QLineEdit(container);
+    case Kind::OptionButton:
+        return new QRadioButton(caption, container);
+    case Kind::PushButton:
+        return new QPushButton(caption, container);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Boolean value(const QRadioButton* button)
+{
+    return platform::toBoolean(button->isChecked());
+}
+
+Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndProgram endProgram)
+    : showMessage_(std::move(showMessage)), endProgram_(std::move(endProgram))
+{
+    setObjectName(QStringLiteral("Morvelant_Form"));
+    setWindowTitle(platform::applicationTitle());
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+
+    buildControls();
+    fitFontToLabels();
+    Joules_Check->setChecked(true);
+    platform::setBackColour(Gewicht, SystemColour::Menu);
+    platform::setBackColour(Joules, SystemColour::WindowBackground);
+    platform::setBackColour(msek, SystemColour::WindowBackground);
+    connectHandlers();
+
+    Form_Load();
+    morvelant->setFocus();
+}
+
+void Morvelant_Form::buildControls()
+{
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (const ControlLayout& row : controlTable) {
+        QWidget* container = row.container ? findChild<QWidget*>(QLatin1String(row.container)) : this;
+        QWidget* control = createControl(row, container);
+        control->setObjectName(QLatin1String(row.name));
+        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
+                             pixels(row.height));
+        if (row.tooltip)
+            control->setToolTip(QString::fromUtf8(row.tooltip));
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabStops.emplace_back(row.tabIndex, control);
+    }
+
+    // Panels, frames and labels hold no focus; chaining them would drag their children along.
+    std::sort(tabStops.begin(), tabStops.end());
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    const auto control = [this](auto* member, const char* name) {
+        using Control = std::remove_pointer_t<decltype(member)>;
+        return findChild<Control*>(QLatin1String(name));
+    };
+    Background = control(Background, "Background");
+    Frame = control(Frame, "Frame");
+    Frame1 = control(Frame1, "Frame1");
+    Frame2 = control(Frame2, "Frame2");
+    Frame3 = control(Frame3, "Frame3");
+    Frame4 = control(Frame4, "Frame4");
+    Label1 = control(Label1, "Label1");
+    Label2 = control(Label2, "Label2");
+    Label3 = control(Label3, "Label3");
+    Label4 = control(Label4, "Label4");
+    Label5 = control(Label5, "Label5");
+    Label6 = control(Label6, "Label6");
+    Gewicht = control(Gewicht, "Gewicht");
+    Joules = control(Joules, "Joules");
+    msek = control(msek, "msek");
+    Gewicht_check = control(Gewicht_check, "Gewicht_check");
+    Joules_Check = control(Joules_Check, "Joules_Check");
+    Msek_check = control(Msek_check, "Msek_check");
+    info = control(info, "info");
+    Formeln = control(Formeln, "Formeln");
+    morvelant = control(morvelant, "morvelant");
+    ende = control(ende, "ende");
+
+    // The divider lines run behind the fields and the option buttons that they touch.
+    for (QWidget* front : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Gewicht),
+                           static_cast<QWidget*>(Joules), static_cast<QWidget*>(msek)})
+        front->raise();
+}
+
+// The layout was drawn for a font in which every caption fits its label, two lines high where
+// the label is. The toolkit's default font can run larger; keep it, but at a size that fits.
+void Morvelant_Form::fitFontToLabels()
+{
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    const auto captionsFit = [&labels](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel* label) {
+            const QRect room(QPoint(0, 0), label->size());
+            const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        });
+    };
+
+    constexpr int smallestPixelSize = 8;
+    QFont font = QApplication::font();
+    for (int size = QFontInfo(font).pixelSize(); !captionsFit(font) && size > smallestPixelSize;)
+        font.setPixelSize(--size);
+    setFont(font);
+}
+
+void Morvelant_Form::connectHandlers()
+{
+    connect(Gewicht_check, &QRadioButton::clicked, this, &Morvelant_Form::Gewicht_check_Click);
+    connect(Joules_Check, &QRadioButton::clicked, this, &Morvelant_Form::Joules_Check_Click);
+    connect(Msek_check, &QRadioButton::clicked, this, &Morvelant_Form::Msek_check_Click);
+    connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
+    connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
+}
+
+void Morvelant_Form::Form_Load()
+{
+    Joules_Check_Click();
+}
+
+void Morvelant_Form::Gewicht_check_Click()
+{
+    if (value(Gewicht_check) == Boolean::True)
+        selectTarget(Gewicht);
+}
+
+void Morvelant_Form::Joules_Check_Click()
+{
+    if (value(Joules_Check) == Boolean::True)
+        selectTarget(Joules);
+}
+
+void Morvelant_Form::Msek_check_Click()
+{
+    if (value(Msek_check) == Boolean::True)
+        selectTarget(msek);
+}
+
+// Locks the target field in the scroll-bar colour and opens the other two for input: all
+// three locks first, then all three colours, each time in the order of the fields.
+void Morvelant_Form::selectTarget(QLineEdit* target)
+{
+    for (QLineEdit* field : {Gewicht, Joules, msek})
+        field->setReadOnly(field == target);
+    for (QLineEdit* field : {Gewicht, Joules, msek})
+        platform::setBackColour(field, field == target ? SystemColour::ScrollBar
+                                                       : SystemColour::WindowBackground);
+}
+
+void Morvelant_Form::ende_Click()
+{
+    closeAndEnd();
+}
+
+void Morvelant_Form::closeEvent(QCloseEvent* event)
+{
+    closeAndEnd();
+    event->accept();
+}
+
+// Every way of closing ends here, whatever asked for it; the close() below comes back
+// through closeEvent() and must not end the program a second time.
+void Morvelant_Form::closeAndEnd()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    close();
+    endProgram_();
+}
+
+void Morvelant_Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        repaintFieldColours();
+    QWidget::changeEvent(event);
+}
+
+void Morvelant_Form::repaintFieldColours()
+{
+    for (QLineEdit* field : {Gewicht, Joules, msek})
+        platform::repaintBackColour(field);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/boolean.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+
+#include <QVariant>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The calculator's one window: three quantity fields, the option buttons that choose which
+// of them is computed, and the buttons below them.
+class Morvelant_Form : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Morvelant_Form(platform::ShowMessage showMessage = platform::showMessageBox,
+                            platform::EndProgram endProgram = platform::leaveEventLoop);
+
+    static QVariant ausrechnen_Joule(const double& mSec, const double& gramm);
+    static QVariant ausrechnen_mSec(const double& joule, const double& gramm);
+    static QVariant ausrechnen_Gramm(const double& joule, const double& mSec);
+    void morvelant_ausführen();
+
+    // Controls, named as in the layout.
+    QWidget* Background = nullptr;
+    QFrame* Frame = nullptr;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QFrame* Frame3 = nullptr;
+    QFrame* Frame4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Gewicht = nullptr;
+    QLineEdit* Joules = nullptr;
+    QLineEdit* msek = nullptr;
+    QRadioButton* Gewicht_check = nullptr;
+    QRadioButton* Joules_Check = nullptr;
+    QRadioButton* Msek_check = nullptr;
+    QPushButton* info = nullptr;
+    QPushButton* Formeln = nullptr;
+    QPushButton* morvelant = nullptr;
+    QPushButton* ende = nullptr;
+
+    // Whether the latest check of each field passed, written by the compute command.
+    platform::Boolean msekOK = platform::Boolean::False;
+    platform::Boolean GewichtOK = platform::Boolean::False;
+    platform::Boolean JoulesOK = platform::Boolean::False;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void fitFontToLabels();
+    void connectHandlers();
+
+    void Form_Load();
+    void Gewicht_check_Click();
+    void Joules_Check_Click();
+    void Msek_check_Click();
+    void ende_Click();
+    void morvelant_Click();
+    void selectTarget(QLineEdit* target);
+    void closeAndEnd();
+    void repaintFieldColours();
+
+    platform::ShowMessage showMessage_;
+    platform::EndProgram endProgram_;
+    bool closing_ = false;
+};
+
+// The value an option button reports: True while it is selected.
+platform::Boolean value(const QRadioButton* button);
