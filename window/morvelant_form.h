@@ -57,6 +57,7 @@ public:
     platform::Boolean JoulesOK = platform::Boolean::False;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -70,6 +71,8 @@ private:
     void Joules_Check_Click();
     void Msek_check_Click();
     void ende_Click();
+    void quantityField_KeyPress(qint16& KeyAscii);
+    QVariant filtern_Taste(qint16& KeyAscii);
     void morvelant_Click();
     void selectTarget(QLineEdit* target);
     void closeAndEnd();
@@ -78,6 +81,8 @@ private:
     platform::ShowMessage showMessage_;
     platform::EndProgram endProgram_;
     bool closing_ = false;
+
+    friend class KeyFilterTest;
 };
 
 // The value an option button reports: True while it is selected.

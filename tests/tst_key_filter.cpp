@@ -1,0 +1,167 @@
+#include "window/morvelant_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class KeyFilterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void passesExactlyTheAllowedCharacters();
+    void typing_data();
+    void typing();
+    void lockedFieldStaysUnchanged();
+    void pastedTextArrivesUnfiltered();
+
+private:
+    QStringList messages_;
+};
+
+namespace {
+
+QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
+{
+    return form.findChild<QLineEdit*>(name);
+}
+
+} // namespace
+
+void KeyFilterTest::cleanup()
+{
+    messages_.clear();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void KeyFilterTest::passesExactlyTheAllowedCharacters()
+{
+    Morvelant_Form form([](const QString&) {}, [] {});
+    const QString allowed = QStringLiteral("1234567890.,\b");
+
+    int passed = 0;
+    for (int code = -32768; code <= 32767; ++code) {
+        qint16 KeyAscii = qint16(code);
+        const QVariant result = form.filtern_Taste(KeyAscii);
+        const bool allowedCode = code >= 0 && allowed.contains(QChar(char16_t(code)));
+        const qint16 expected = allowedCode ? qint16(code) : 0;
+        if (KeyAscii != expected || result.typeId() != QMetaType::Short
+            || result.value<qint16>() != expected)
+            QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3 of type %4")
+                                 .arg(code)
+                                 .arg(KeyAscii)
+                                 .arg(result.value<qint16>())
+                                 .arg(QString::fromLatin1(result.typeName()))));
+        passed += allowedCode;
+    }
+    QCOMPARE(passed, 13);
+}
+
+void KeyFilterTest::typing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("after");
+
+    const auto typed = [](const QString& text) {
+        QTestEventList keys;
+        keys.addKeyClicks(text);
+        return keys;
+    };
+    const auto pressed = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTestEventList keys;
+        keys.addKeyClick(key, modifiers);
+        return keys;
+    };
+
+    for (const char* field : {"Gewicht", "msek", "Joules"}) {
+        const auto row = [field](const char* what) -> QTestData& {
+            return QTest::addRow("%s %s", field, what) << QString::fromLatin1(field);
+        };
+        row("digits") << "" << typed("1234567890") << "1234567890";
+        row("separators") << "" << typed(".,") << ".,";
+        row("1,2,3") << "" << typed("1,2,3") << "1,2,3";
+        row(",5") << "" << typed(",5") << ",5";
+        row("1.000,5") << "" << typed("1.000,5") << "1.000,5";
+        row("007") << "" << typed("007") << "007";
+        row("letters") << "12" << typed("eEaZ") << "12";
+        row("exponent") << "" << typed("1e5") << "15";
+        row("signs and blank") << "5" << typed("-+ ") << "5";
+        row("backspace") << "123" << pressed(Qt::Key_Backspace) << "12";
+        row("Return") << "5" << pressed(Qt::Key_Return) << "5";
+        row("Enter") << "5" << pressed(Qt::Key_Enter) << "5";
+        row("shifted letter") << "5" << pressed(Qt::Key_A, Qt::ShiftModifier) << "5";
+        QTestEventList editing;
+        editing.addKeyClick(Qt::Key_Home);
+        editing.addKeyClick(Qt::Key_Delete);
+        editing.addKeyClick(Qt::Key_End);
+        editing.addKeyClicks("9");
+        row("Home, Delete, End") << "123" << editing << "239";
+        QTestEventList replacing;
+        replacing.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+        replacing.addKeyClicks("7");
+        row("Ctrl+A replaces") << "123" << replacing << "7";
+    }
+}
+
+void KeyFilterTest::typing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, after);
+
+    Morvelant_Form form([](const QString&) {}, [] {});
+    form.Msek_check->click(); // Joules is open for typing too
+    if (field == u"msek")
+        form.Joules_Check->click();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit* edit = fieldNamed(form, field);
+    edit->setText(before);
+    edit->setFocus();
+
+    keys.simulate(edit);
+
+    QCOMPARE(edit->text(), after);
+    form.hide();
+}
+
+void KeyFilterTest::lockedFieldStaysUnchanged()
+{
+    Morvelant_Form form([](const QString&) {}, [] {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Joules->setText(QStringLiteral("50"));
+    form.Joules->setFocus();
+
+    QTest::keyClicks(form.Joules, QStringLiteral("12a"));
+    QTest::keyClick(form.Joules, Qt::Key_Backspace);
+
+    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+    form.hide();
+}
+
+void KeyFilterTest::pastedTextArrivesUnfiltered()
+{
+    Morvelant_Form form([this](const QString& text) { messages_ << text; }, [] {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.msek->setText(QStringLiteral("100"));
+    form.Gewicht->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("-5"));
+
+    QTest::keyClick(form.Gewicht, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.Gewicht->text(), QStringLiteral("-5"));
+
+    form.morvelant->click();
+    QCOMPARE(messages_, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
+    form.hide();
+}
+
+QTEST_MAIN(KeyFilterTest)
+#include "tst_key_filter.moc"
