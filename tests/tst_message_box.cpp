@@ -62,6 +62,8 @@ private slots:
     void cleanup();
     void showsLinesAsTyped();
     void computeCommandUsesTheRealBox();
+    void helpButtonsUseTheRealBox_data();
+    void helpButtonsUseTheRealBox();
 };
 
 void MessageBoxTest::cleanup()
@@ -97,6 +99,41 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
         verifyPlainOkBox(box);
     QCOMPARE(seen[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
     QCOMPARE(seen[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
+}
+
+
+void MessageBoxTest::helpButtonsUseTheRealBox_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("info") << "info" << "Info :" << 7;
+    QTest::newRow("Formeln") << "Formeln" << "Die Formeln für die Berechnung:" << 20;
+}
+
+void MessageBoxTest::helpButtonsUseTheRealBox()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, firstLine);
+    QFETCH(int, lines);
+
+    QList<SeenBox> seen;
+    {
+        Morvelant_Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        readAndCloseBoxes(seen, 1);
+        form.findChild<QPushButton*>(button)->click();
+        form.hide();
+    }
+
+    QCOMPARE(seen.size(), 1);
+    verifyPlainOkBox(seen[0]);
+    const QStringList shownLines = seen[0].text.split(u'\n');
+    QCOMPARE(shownLines.size(), lines);
+    QCOMPARE(shownLines.first(), firstLine);
+    QVERIFY(!seen[0].text.contains(u'\r'));
 }
 
 QTEST_MAIN(MessageBoxTest)

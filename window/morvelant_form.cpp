@@ -206,6 +206,8 @@ void Morvelant_Form::connectHandlers()
     connect(Msek_check, &QRadioButton::clicked, this, &Morvelant_Form::Msek_check_Click);
     connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
     connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
+    connect(info, &QPushButton::clicked, this, &Morvelant_Form::info_Click);
+    connect(Formeln, &QPushButton::clicked, this, &Morvelant_Form::Formeln_Click);
     for (QLineEdit* field : {Gewicht, Joules, msek})
         field->installEventFilter(this);
 }

@@ -71,6 +71,8 @@ private:
     void Joules_Check_Click();
     void Msek_check_Click();
     void ende_Click();
+    void info_Click();
+    void Formeln_Click();
     void quantityField_KeyPress(qint16& KeyAscii);
     QVariant filtern_Taste(qint16& KeyAscii);
     void morvelant_Click();

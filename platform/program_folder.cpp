@@ -1,0 +1,13 @@
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+
+QString programFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+} // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/system_colour.h"
+#include "window/morvelant_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct RecordedForm {
+    QStringList messages;
+    Morvelant_Form form{[this](const QString& text) { messages << text; }, [] {}};
+};
+
+// The folder of the running test program, as the system itself reports it.
+QString folderOfThisProgram()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
+// Everything in the window a help box must leave alone.
+QStringList windowState(Morvelant_Form& form)
+{
+    QStringList state;
+    for (QLineEdit* field : {form.Gewicht, form.Joules, form.msek})
+        state << field->text() << QString::number(field->isReadOnly())
+              << QString::number(quint32(platform::backColour(field)))
+              << field->palette().color(QPalette::Base).name();
+    for (QRadioButton* option : {form.Gewicht_check, form.Joules_Check, form.Msek_check})
+        state << QString::number(option->isChecked());
+    for (platform::Boolean flag : {form.GewichtOK, form.JoulesOK, form.msekOK})
+        state << QString::number(qint16(flag));
+    return state;
+}
+
+const QString formulaText = QStringLiteral(
+    "Die Formeln für die Berechnung:\r"
+    "\r"
+    "\r"
+    "Joule = 1 / 2 * (gramm) / 1000 * (mSec * mSec)\r"
+    "\r"
+    "mSec = Sqr((joule) / (1 / 2 * (gramm) / 1000))\r"
+    "\r"
+    "Gramm = ((joule) / (mSec * mSec)) * 2 * 1000\r"
+    "\r"
+    "\r"
+    "Info:\r"
+    "/ = Geteiltdurch\r"
+    "* = Mal\r"
+    "- = minus\r"
+    "+ = Plus\r"
+    "sqr = Quadrat-Wurzel\r"
+    "\r"
+    "Joule = Joule (Veriabel)\r"
+    "mSec = Meter pro Sekunde (Veriabel)\r"
+    "Gramm = Gramm (Gewicht) (Veriabel)");
+
+} // namespace
+
+class HelpBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void infoNamesTheProgramFolder();
+    void formulaTextIsFixed();
+    void boxesLeaveTheWindowAlone_data();
+    void boxesLeaveTheWindowAlone();
+};
+
+void HelpBoxesTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void HelpBoxesTest::infoNamesTheProgramFolder()
+{
+    const QString startFolder = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    RecordedForm recorded;
+
+    recorded.form.info->click();
+    recorded.form.info->click();
+    QDir::setCurrent(startFolder);
+
+    const QString expected = QStringLiteral("Info :\r"
+                                            "Programm-Version 2.1\r"
+                                            "Dieses Programm wurde von Velkor. programmiert.\r"
+                                            "Gedacht für die Webseite : www.morvelant.example\r"
+                                            "\r"
+                                            "Dieses Programm liegt im Ordner :\r")
+                             + folderOfThisProgram();
+    QCOMPARE(recorded.messages, QStringList({expected, expected}));
+    const QStringList lines = expected.split(u'\r');
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(!expected.contains(u'\n'));
+    QVERIFY(lines.last() != elsewhere.path());
+    QVERIFY(!lines.last().endsWith(u'/'));
+}
+
+void HelpBoxesTest::formulaTextIsFixed()
+{
+    RecordedForm recorded;
+    recorded.form.Formeln->click();
+    recorded.form.Formeln->click();
+
+    QCOMPARE(recorded.messages, QStringList({formulaText, formulaText}));
+    QCOMPARE(formulaText.size(), 344);
+    QCOMPARE(formulaText.count(u'\r'), 19);
+    QVERIFY(!formulaText.contains(u'\n'));
+    const QStringList lines = formulaText.split(u'\r');
+    for (int emptyLine : {2, 3, 5, 7, 9, 10, 17})
+        QVERIFY(lines.at(emptyLine - 1).isEmpty());
+}
+
+void HelpBoxesTest::boxesLeaveTheWindowAlone_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("info") << "info";
+    QTest::newRow("Formeln") << "Formeln";
+}
+
+void HelpBoxesTest::boxesLeaveTheWindowAlone()
+{
+    QFETCH(QString, button);
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Msek_check->click();
+    form.Gewicht->setText(QStringLiteral("10"));
+    form.Joules->setText(QStringLiteral("50"));
+    form.msek->setText(QStringLiteral("7"));
+    form.morvelant->click();
+    const QStringList before = windowState(form);
+
+    form.findChild<QPushButton*>(button)->click();
+
+    QCOMPARE(recorded.messages.size(), 1);
+    QCOMPARE(windowState(form), before);
+    form.morvelant->click();
+    QCOMPARE(form.msek->text(), QStringLiteral("100"));
+}
+
+QTEST_MAIN(HelpBoxesTest)
+#include "tst_help_boxes.moc"
