@@ -1,4 +1,4 @@
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,11 +9,6 @@
 using platform::Boolean;
 
 namespace {
-
-struct RecordedForm {
-    QStringList messages;
-    Morvelant_Form form{[this](const QString& text) { messages << text; }, [] {}};
-};
 
 QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
 {

@@ -1,5 +1,5 @@
 #include "platform/system_colour.h"
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,11 +11,6 @@
 #include <QTest>
 
 namespace {
-
-struct RecordedForm {
-    QStringList messages;
-    Morvelant_Form form{[this](const QString& text) { messages << text; }, [] {}};
-};
 
 // The folder of the running test program, as the system itself reports it.
 QString folderOfThisProgram()

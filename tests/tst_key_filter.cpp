@@ -1,4 +1,4 @@
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,9 +17,6 @@ private slots:
     void typing();
     void lockedFieldStaysUnchanged();
     void pastedTextArrivesUnfiltered();
-
-private:
-    QStringList messages_;
 };
 
 namespace {
@@ -33,13 +30,13 @@ QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
 
 void KeyFilterTest::cleanup()
 {
-    messages_.clear();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void KeyFilterTest::passesExactlyTheAllowedCharacters()
 {
-    Morvelant_Form form([](const QString&) {}, [] {});
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
     const QString allowed = QStringLiteral("1234567890.,\b");
 
     int passed = 0;
@@ -115,7 +112,8 @@ void KeyFilterTest::typing()
     QFETCH(QTestEventList, keys);
     QFETCH(QString, after);
 
-    Morvelant_Form form([](const QString&) {}, [] {});
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
     form.Msek_check->click(); // Joules is open for typing too
     if (field == u"msek")
         form.Joules_Check->click();
@@ -133,7 +131,8 @@ void KeyFilterTest::typing()
 
 void KeyFilterTest::lockedFieldStaysUnchanged()
 {
-    Morvelant_Form form([](const QString&) {}, [] {});
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Joules->setText(QStringLiteral("50"));
@@ -148,7 +147,8 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 
 void KeyFilterTest::pastedTextArrivesUnfiltered()
 {
-    Morvelant_Form form([this](const QString& text) { messages_ << text; }, [] {});
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.msek->setText(QStringLiteral("100"));
@@ -159,7 +159,7 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
     QCOMPARE(form.Gewicht->text(), QStringLiteral("-5"));
 
     form.morvelant->click();
-    QCOMPARE(messages_, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
+    QCOMPARE(recorded.messages, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
     form.hide();
 }
 

@@ -1,5 +1,5 @@
 #include "platform/system_colour.h"
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,13 +12,6 @@ using platform::Boolean;
 using platform::SystemColour;
 
 namespace {
-
-// A window whose message boxes and program end are recorded instead of shown or carried out.
-struct RecordedForm {
-    QStringList messages;
-    int ends = 0;
-    Morvelant_Form form{[this](const QString& text) { messages << text; }, [this] { ++ends; }};
-};
 
 QList<QLineEdit*> fields(Morvelant_Form& form)
 {

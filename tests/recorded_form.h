@@ -1,0 +1,13 @@
+#pragma once
+
+#include "window/morvelant_form.h"
+
+#include <QStringList>
+
+// The window with its message boxes and its program end recorded instead of shown or
+// carried out.
+struct RecordedForm {
+    QStringList messages;
+    int ends = 0;
+    Morvelant_Form form{[this](const QString& text) { messages << text; }, [this] { ++ends; }};
+};
