@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/system_colour.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -112,6 +113,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    setWindowIcon(platform::programIcon());
 
     buildControls();
     fitFontToLabels();
