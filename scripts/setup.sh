@@ -24,6 +24,8 @@ if ! command -v dpkg-query >/dev/null; then
 fi
 
 install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+# For the window's X11 task-bar state, and for the test of the real window.
+install_missing libxcb1-dev xvfb xauth xdotool x11-utils imagemagick python3-xlib
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

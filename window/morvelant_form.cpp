@@ -129,6 +129,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
                    | Qt::WindowCloseButtonHint);
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
     setWindowIcon(platform::programIcon());
+    platform::keepOffTaskBar(this);
 
     buildControls();
     nameAfterRowLabels(this);
