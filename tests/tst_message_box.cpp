@@ -2,6 +2,7 @@
 #include "window/morvelant_form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,7 +21,21 @@ struct SeenBox {
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::WindowModality modality = Qt::NonModal;
+    QStringList spoken; // what a screen reader finds in the box, depth first
 };
+
+// The names and values that the accessibility interfaces of the widget and all that it holds
+// give a screen reader.
+QStringList spokenTexts(QAccessibleInterface* accessible)
+{
+    QStringList texts;
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Value})
+        if (const QString text = accessible->text(kind); !text.isEmpty())
+            texts << text;
+    for (int i = 0; i < accessible->childCount(); ++i)
+        texts << spokenTexts(accessible->child(i));
+    return texts;
+}
 
 // Waits for each of `count` modal boxes in turn, records it and presses its OK button.
 void readAndCloseBoxes(QList<SeenBox>& seen, int count)
@@ -36,6 +51,7 @@ void readAndCloseBoxes(QList<SeenBox>& seen, int count)
             seenBox.buttons << box->standardButton(button);
         seenBox.defaultButton = box->standardButton(box->defaultButton());
         seenBox.modality = box->windowModality();
+        seenBox.spoken = spokenTexts(QAccessible::queryAccessibleInterface(box));
         seen << seenBox;
         box->button(QMessageBox::Ok)->click();
         if (count > 1)
@@ -51,6 +67,8 @@ void verifyPlainOkBox(const SeenBox& box)
     QCOMPARE(box.defaultButton, QMessageBox::Ok);
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QCOMPARE(box.textFormat, Qt::PlainText);
+    QVERIFY2(box.spoken.contains(box.text), qPrintable(box.spoken.join(u'|')));
+    QVERIFY2(box.spoken.contains(QStringLiteral("OK")), qPrintable(box.spoken.join(u'|')));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/system_colour.h"
 #include "recorded_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,8 @@ private slots:
     void lockedFieldStillTakesProgramText();
     void scrollBarColourStandsOut();
     void captionsFitTheirLabels();
+    void screenReaderNames_data();
+    void screenReaderNames();
     void tabFollowsTabIndex();
     void closing_data();
     void closing();
@@ -203,6 +206,41 @@ void WindowTest::captionsFitTheirLabels()
                  qPrintable(label->text()));
     }
     QCOMPARE(recorded.form.Label1->text(), QStringLiteral("Gewicht des Geschoßes (g)"));
+}
+
+void WindowTest::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+
+    const QString mass = QStringLiteral("Gewicht des Geschoßes (g)");
+    const QString speed = QStringLiteral("Meter pro Sekunde");
+    QTest::newRow("Gewicht") << "Gewicht" << QAccessible::EditableText << mass;
+    QTest::newRow("Gewicht_check") << "Gewicht_check" << QAccessible::RadioButton << mass;
+    QTest::newRow("Joules") << "Joules" << QAccessible::EditableText << "Joules";
+    QTest::newRow("Joules_Check") << "Joules_Check" << QAccessible::RadioButton << "Joules";
+    QTest::newRow("msek") << "msek" << QAccessible::EditableText << speed;
+    QTest::newRow("Msek_check") << "Msek_check" << QAccessible::RadioButton << speed;
+    QTest::newRow("info") << "info" << QAccessible::Button << "Info";
+    QTest::newRow("Formeln") << "Formeln" << QAccessible::Button << "Formeln";
+    QTest::newRow("morvelant") << "morvelant" << QAccessible::Button << "Morvelant";
+    QTest::newRow("ende") << "ende" << QAccessible::Button << "Beenden";
+}
+
+void WindowTest::screenReaderNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    RecordedForm recorded;
+    auto* widget = recorded.form.findChild<QWidget*>(control);
+    QVERIFY(widget);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void WindowTest::tabFollowsTabIndex()

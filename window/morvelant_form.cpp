@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/system_colour.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 using platform::Boolean;
 using platform::SystemColour;
@@ -61,6 +63,13 @@ constexpr ControlLayout controlTable[] = {
     {"ende", Kind::PushButton, nullptr, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
 
+// Neither the quantity fields nor the option buttons show a caption of their own: a screen
+// reader names each after the label of its row.
+constexpr std::pair<const char*, const char*> rowLabels[] = {
+    {"Gewicht", "Label1"}, {"Gewicht_check", "Label1"}, {"Joules", "Label3"},
+    {"Joules_Check", "Label3"}, {"msek", "Label4"}, {"Msek_check", "Label4"},
+};
+
 constexpr int clientWidthTwips = 6645;
 constexpr int clientHeightTwips = 2760;
 
@@ -97,6 +106,13 @@ QWidget* createControl(const ControlLayout& row, QWidget* container)
     return nullptr;
 }
 
+void nameAfterRowLabels(const QWidget* window)
+{
+    for (const auto& [control, label] : rowLabels)
+        window->findChild<QWidget*>(QLatin1String(control))
+            ->setAccessibleName(window->findChild<QLabel*>(QLatin1String(label))->text());
+}
+
 } // namespace
 
 Boolean value(const QRadioButton* button)
@@ -112,8 +128,11 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    setWindowIcon(platform::programIcon());
+    platform::keepOffTaskBar(this);
 
     buildControls();
+    nameAfterRowLabels(this);
     fitFontToLabels();
     Joules_Check->setChecked(true);
     platform::setBackColour(Gewicht, SystemColour::Menu);

@@ -1,0 +1,63 @@
+#include "platform/window_system.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace platform {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/morvelant-32.xpm"));
+    icon.addFile(QStringLiteral(":/icons/morvelant-16.xpm"));
+    return icon;
+}
+
+#if QT_CONFIG(xcb)
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, false, std::uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+} // namespace
+
+// On X11 Qt marks a tool window only by its type, utility, which says nothing of the task bar;
+// the skip-task-bar state says it outright. Set before the window is first mapped, the state
+// stays: Qt adds its own states to it then.
+void keepOffTaskBar(QWidget* window)
+{
+    // Qt's offscreen platform answers as X11 too, but without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+    xcb_flush(connection);
+}
+
+#else
+
+// Windows keeps a tool window off the task bar by itself.
+void keepOffTaskBar(QWidget*) {}
+
+#endif
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+class QWidget;
+
+namespace platform {
+
+// The program's icon, in its two sizes of 32 x 32 and 16 x 16 pixels.
+QIcon programIcon();
+
+// Tells the window system that the window has no task-bar entry. Call it before the window is
+// first shown: the window system reads this when the window appears.
+void keepOffTaskBar(QWidget* window);
+
+} // namespace platform

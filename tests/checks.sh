@@ -1,0 +1,24 @@
+# Sourced by the shell tests: named checks, each reported, and the outcome of them all.
+
+failures=0
+
+# check WHAT COMMAND...: runs the command and reports, under WHAT, its outcome.
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+# Ends the script with the checks' outcome.
+finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The Debian package from `cpack -G DEB`: its contents, and whether its dependencies are right.
+# Installs it with dpkg -i, runs the installed program on the X server and checks that every
+# shared object that the running program needs comes from a package that the dependencies
+# bring in, none of them a development package; then removes the package again.
+# usage (under xvfb-run, as root): debian_package.sh BUILD_DIR
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+build=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
+    { cat "$work/cpack.log"; exit 1; }
+deb=$(echo "$work"/morvelant_*.deb)
+contents=$(dpkg-deb --contents "$deb")
+
+field() { dpkg-deb --field "$deb" "$1"; }
+is() { [ "$1" = "$2" ]; }
+holds() { grep -qE -- " \./$1\$" <<<"$contents"; }
+
+check "package morvelant" is "$(field Package)" morvelant
+check "version 1.02" is "$(field Version)" 1.02
+check "holds the program" holds usr/bin/morvelant
+check "holds the desktop entry" holds usr/share/applications/morvelant.desktop
+check "holds the 16 x 16 icon" holds usr/share/icons/hicolor/16x16/apps/morvelant.png
+check "holds the 32 x 32 icon" holds usr/share/icons/hicolor/32x32/apps/morvelant.png
+echo "     Depends: $(field Depends)"
+
+if [ "$(id -u)" -ne 0 ]; then
+    finish
+    echo "SKIP installing the package needs root"
+    exit 77
+fi
+
+# Another apt or dpkg run on the machine holds the lock for a while; wait for it.
+dpkg_with_lock_wait() {
+    for _ in $(seq 60); do
+        if "$@" >"$work/dpkg.log" 2>&1; then
+            return 0
+        fi
+        grep -q 'lock' "$work/dpkg.log" || break
+        sleep 5
+    done
+    cat "$work/dpkg.log"
+    return 1
+}
+trap 'dpkg_with_lock_wait dpkg --remove morvelant || true; rm -rf "$work"' EXIT
+check "dpkg -i installs it" dpkg_with_lock_wait dpkg --install "$deb"
+
+# The packages that the dependencies bring in, the package itself included.
+brought_in=$(apt-cache depends --recurse --installed --no-recommends --no-suggests \
+    --no-conflicts --no-breaks --no-replaces --no-enhances morvelant | grep -v '^ ' | sort -u)
+
+# /lib is /usr/lib here, and dpkg knows each file under one of the two names.
+other_name() {
+    case $1 in
+    /usr/lib/*) echo "${1#/usr}" ;;
+    *) echo "/usr$1" ;;
+    esac
+}
+# owners FILE...: the packages that hold the files, and a note for each file that none holds.
+owners() {
+    local names=() owned owned_files file
+    for file in "$@"; do names+=("$file" "$(other_name "$file")"); done
+    owned=$(dpkg-query --search "${names[@]}" 2>/dev/null || true)
+    owned_files=$(sed 's/^.*: //' <<<"$owned")
+    for file in "$@"; do
+        grep -qxF -e "$file" -e "$(other_name "$file")" <<<"$owned_files" ||
+            echo "(no package holds $file)"
+    done
+    sed 's/: \/.*//; s/:[a-z0-9]*$//' <<<"$owned"
+}
+# The shared objects the running program needs: the program's own libraries and those of the Qt
+# plugins it has loaded, with the plugins themselves. Libraries that Qt opens only where they
+# are present (such as libXcursor, for cursor themes) need not be brought in, and are left out.
+needed_objects() {
+    local plugins
+    plugins=$(grep -oE '/[^ ]+/qt6/plugins/[^ ]+\.so$' "/proc/$program_pid/maps" | sort -u)
+    echo "$plugins"
+    for object in /usr/bin/morvelant $plugins; do
+        ldd "$object" | grep -oE '=> /[^ ]+' | cut -c4-
+    done
+}
+all_needed_objects_brought_in() {
+    local needed missing
+    mapfile -t needed < <(needed_objects | sort -u)
+    missing=$(owners "${needed[@]}" | sort -u | comm -23 - <(echo "$brought_in"))
+    [ -z "$missing" ] || { echo "     not brought in: $missing"; return 1; }
+}
+no_development_package() { ! grep -q -- '-dev$' <<<"$brought_in"; }
+
+start_program /usr/bin/morvelant
+sleep 1 # let it load its plugins
+check "what the installed program needs, its dependencies bring in" all_needed_objects_brought_in
+check "no development package among them" no_development_package
+request_close
+check "the installed program ends on WM_DELETE_WINDOW with status 0" ends_by_itself 5
+
+check "dpkg -r removes it" dpkg_with_lock_wait dpkg --remove morvelant
+check "nothing left of the program" test ! -e /usr/bin/morvelant
+finish

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real program in a real X window: its size, what the window system is told about the
+# window, and the two ways of ending the program. Saves a screenshot of the window.
+# usage (under xvfb-run): real_window.sh PROGRAM SCREENSHOT.png
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+program=$1
+screenshot=$2
+
+# Twips of the layout, 15 to a pixel.
+client_width=$((6645 / 15))
+client_height=$((2760 / 15))
+beenden_x=$(((5040 + 1335 / 2) / 15))
+beenden_y=$(((2160 + 495 / 2) / 15))
+info_x=$(((120 + 495 / 2) / 15))
+info_y=$beenden_y
+
+# Motif hints: which functions and decorations the window manager may offer.
+motif_functions=1 motif_decorations=2
+function_all=1 function_minimise=8 function_maximise=16 function_close=32
+decoration_all=1 decoration_title=8 decoration_minimise=32 decoration_maximise=64
+
+has_bits() { [ $(($1 & $2)) -eq "$2" ]; }
+lacks_bits() { [ $(($1 & $2)) -eq 0 ]; }
+contains() { grep -qE -- "$2" <<<"$1"; }
+offers_close_only() {
+    has_bits "$functions" $function_close &&
+        lacks_bits "$functions" $((function_all | function_minimise | function_maximise))
+}
+has_title_without_boxes() {
+    has_bits "$decorations" $decoration_title &&
+        lacks_bits "$decorations" $((decoration_all | decoration_minimise | decoration_maximise))
+}
+
+start_program "$program"
+sleep 1 # let it paint before the screenshot
+mkdir -p "$(dirname "$screenshot")"
+import -window "$window_id" "$screenshot"
+echo "screenshot: $screenshot"
+
+geometry=$(xwininfo -id "$window_id")
+properties=$(xprop -id "$window_id")
+read -r flags functions decorations _ < <(xprop -id "$window_id" _MOTIF_WM_HINTS |
+    sed -n 's/.* = //p' | tr -d ',')
+
+check "client area is $client_width wide" contains "$geometry" "Width: $client_width\$"
+check "client area is $client_height high" contains "$geometry" "Height: $client_height\$"
+check "title is Morvelant" contains "$properties" '^_NET_WM_NAME\(UTF8_STRING\) = "Morvelant"$'
+check "window type is a tool (utility) window" \
+    contains "$properties" '^_NET_WM_WINDOW_TYPE\(ATOM\) = _NET_WM_WINDOW_TYPE_UTILITY'
+check "no task-bar entry" contains "$properties" '^_NET_WM_STATE\(ATOM\) = .*_NET_WM_STATE_SKIP_TASKBAR'
+check "size is fixed (minimum)" \
+    contains "$properties" "program specified minimum size: $client_width by $client_height"
+check "size is fixed (maximum)" \
+    contains "$properties" "program specified maximum size: $client_width by $client_height"
+check "Motif hints name functions and decorations" has_bits "$flags" $((motif_functions | motif_decorations))
+check "functions: close, but no minimise and no maximise" offers_close_only
+check "decorations: a title bar without minimise and maximise boxes" has_title_without_boxes
+check "takes WM_DELETE_WINDOW" contains "$properties" '^WM_PROTOCOLS\(ATOM\): protocols .*WM_DELETE_WINDOW'
+check "icon of 32 x 32" contains "$properties" 'Icon \(32 x 32\):'
+check "icon of 16 x 16" contains "$properties" 'Icon \(16 x 16\):'
+
+# Qt does not count the tool window as one that keeps the program open: closing the last
+# other window, a message box, must not end the program all the same.
+click_in_window "$info_x" "$info_y"
+check "a click on Info opens a message box" wait_for_message_box
+xdotool key Return
+sleep 1
+check "Return closes the message box" message_box_gone
+check "the program keeps running after the box has closed" kill -0 "$program_pid"
+
+click_in_window "$beenden_x" "$beenden_y"
+check "a click on Beenden at ${beenden_x},${beenden_y} ends the program with status 0" ends_by_itself 5
+
+start_program "$program"
+request_close
+check "WM_DELETE_WINDOW ends the program with status 0" ends_by_itself 5
+
+finish

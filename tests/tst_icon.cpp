@@ -1,0 +1,111 @@
+#include "platform/window_system.h"
+
+#include <QImageReader>
+#include <QTest>
+
+namespace {
+
+QImage sourceImage(int size)
+{
+    return QImage(QStringLiteral(":/icons/morvelant-%1.xpm").arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first pixel where the two images differ, as the eye sees them: transparent, or an opaque
+// colour. Empty where they agree.
+QString firstDifference(const QImage& made, const QImage& source)
+{
+    if (made.size() != source.size())
+        return QStringLiteral("size %1x%2").arg(made.width()).arg(made.height());
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb want = source.pixel(x, y);
+            const QRgb got = made.pixel(x, y);
+            if (qAlpha(want) == 0 ? qAlpha(got) != 0 : got != want)
+                return QStringLiteral("pixel %1,%2: %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(got, 8, 16, QLatin1Char('0'))
+                    .arg(want, 8, 16, QLatin1Char('0'));
+        }
+    return {};
+}
+
+} // namespace
+
+class IconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIconHasBothSizes();
+    void imagesAreBlackOnTransparent_data();
+    void imagesAreBlackOnTransparent();
+    void filesShowTheSource_data();
+    void filesShowTheSource();
+};
+
+void IconTest::windowIconHasBothSizes()
+{
+    const QIcon icon = platform::programIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+}
+
+void IconTest::imagesAreBlackOnTransparent_data()
+{
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("32") << 32;
+    QTest::newRow("16") << 16;
+}
+
+void IconTest::imagesAreBlackOnTransparent()
+{
+    QFETCH(int, size);
+    const QImage image =
+        platform::programIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+
+    int black = 0;
+    int transparent = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            black += pixel == qRgba(0, 0, 0, 255);
+            transparent += qAlpha(pixel) == 0;
+        }
+    QCOMPARE(black + transparent, size * size);
+    QVERIFY(black > 0);
+    QVERIFY(transparent > black);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+}
+
+void IconTest::filesShowTheSource_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("imageNumber");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow(".ico, first image") << "morvelant.ico" << 0 << 32;
+    QTest::newRow(".ico, second image") << "morvelant.ico" << 1 << 16;
+    QTest::newRow("PNG 32") << "morvelant-32.png" << 0 << 32;
+    QTest::newRow("PNG 16") << "morvelant-16.png" << 0 << 16;
+}
+
+void IconTest::filesShowTheSource()
+{
+    QFETCH(QString, file);
+    QFETCH(int, imageNumber);
+    QFETCH(int, size);
+
+    QImageReader reader(QStringLiteral(ICON_FILES_DIR "/") + file);
+    for (int skipped = 0; skipped < imageNumber; ++skipped)
+        QVERIFY(reader.jumpToNextImage());
+    const QImage made = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!made.isNull(), qPrintable(reader.errorString()));
+
+    const QString difference = firstDifference(made, sourceImage(size));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+QTEST_MAIN(IconTest)
+#include "tst_icon.moc"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows resources of the program file, compiled as a Windows build compiles them and read
+# back: German version information and an icon of two 16-colour images.
+# usage: windows_resource.sh MORVELANT.rc
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+resource_script=$1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The host's preprocessor serves: the script needs no Windows headers.
+x86_64-w64-mingw32-windres --preprocessor=cpp -i "$resource_script" -o "$work/morvelant.res"
+read_back=$(x86_64-w64-mingw32-windres -i "$work/morvelant.res" -O rc)
+
+contains() { grep -qF -- "$1" <<<"$read_back"; }
+count() { grep -cF -- "$1" <<<"$read_back" || true; }
+is() { [ "$1" = "$2" ]; }
+
+check "resources are German (Germany)" is "$(count 'LANGUAGE 7, 1')" 1
+check "file version 1.2.0.0" contains ' FILEVERSION 1, 2, 0, 0'
+check "product version 1.2.0.0" contains ' PRODUCTVERSION 1, 2, 0, 0'
+check "an application" contains ' FILETYPE 0x1'
+check "strings in German, Unicode" contains 'BLOCK "040704b0"'
+check "translation German, Unicode" contains 'VALUE "Translation", 0x407, 1200'
+check "FileVersion 1.02" contains 'VALUE "FileVersion", "1.02"'
+check "ProductVersion 1.02" contains 'VALUE "ProductVersion", "1.02"'
+check "ProductName Morvelant" contains 'VALUE "ProductName", "Morvelant"'
+check "InternalName Morvelant" contains 'VALUE "InternalName", "Morvelant"'
+check "one icon group" is "$(count 'RT_GROUP_ICON */')" 1
+check "the group holds two images" contains '/* Has 2 elements.  */'
+# Each element: width, height, colours, planes 1, 4 bits a pixel.
+check "a 32 x 32 image of 16 colours" contains '"\040\040\020\000", 1, 4,'
+check "a 16 x 16 image of 16 colours" contains '"\020\020\020\000", 1, 4,'
+check "both images are stored" is "$(count 'RT_ICON */')" 2
+
+finish
