@@ -23,7 +23,9 @@ if ! command -v dpkg-query >/dev/null; then
     exit 1
 fi
 
-install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+# The bench command sets build_dir, build_type, extra_packages and extra_options first.
+install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core ${extra_packages-}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake -S . -B "${build_dir:-build}" -G Ninja -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" \
+    ${extra_options-}
+cmake --build "${build_dir:-build}"
