@@ -4,8 +4,8 @@
 //
 // usage: startup_launcher offscreen|xcb RUNS SHIM PROGRAM FLOOR
 //   offscreen: the preloaded SHIM reports the expose from inside the program;
-//   xcb:       the X server's Expose event on the program's window, seen as a second X client
-//              of the display in DISPLAY (Xvfb: no window manager, so mapping exposes at once).
+//   xcb:       the X server's notice that the program's window is mapped and so exposed,
+//              seen as a second X client of the display in DISPLAY (Xvfb, no window manager).
 
 #include <algorithm>
 #include <cerrno>
@@ -111,8 +111,11 @@ private:
     int writeEnd_ = -1;
 };
 
-// Watches the X server: every window that appears on the root gets our interest in its Expose
-// events, and the first Expose of one of them is the moment.
+// Watches the X server. Without a window manager, the server handles a program's request to map
+// its window by sending MapNotify to those watching the root window and, in the same step, the
+// window's first Expose; so the MapNotify marks the moment. The Expose itself is only seen by a
+// client that asked for it after the window was created and before it was mapped, a race the
+// launcher can lose on a busy machine; where it wins, it waits for the Expose too, as a check.
 class X11Watch : public ExposeWatch {
 public:
     X11Watch()
@@ -121,9 +124,9 @@ public:
         if (xcb_connection_has_error(connection_))
             fail("cannot connect to the X display in DISPLAY");
         fcntl(xcb_get_file_descriptor(connection_), F_SETFD, FD_CLOEXEC);
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &events);
         xcb_flush(connection_);
     }
 
@@ -131,7 +134,8 @@ public:
 
     void prepare(std::vector<std::string>&) override
     {
-        windows_.clear();
+        watched_.clear();
+        mapped_.reset();
         while (xcb_generic_event_t* stale = xcb_poll_for_event(connection_))
             std::free(stale);
     }
@@ -140,11 +144,10 @@ public:
     {
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const Nanoseconds now = monotonicNow();
-                const bool exposed = handle(*event);
+                const bool done = handle(*event, monotonicNow());
                 std::free(event);
-                if (exposed)
-                    return now;
+                if (done)
+                    return mapped_->at;
             }
             pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
             const Nanoseconds left = deadline - monotonicNow();
@@ -154,38 +157,46 @@ public:
     }
 
 private:
-    // Whether the event is the first Expose of one of the program's windows.
-    bool handle(const xcb_generic_event_t& event)
+    struct Mapping {
+        xcb_window_t window;
+        Nanoseconds at;
+    };
+
+    // Whether the moment of the first expose is known with this event.
+    bool handle(const xcb_generic_event_t& event, Nanoseconds now)
     {
         switch (event.response_type & 0x7f) {
         case XCB_CREATE_NOTIFY:
             watch(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
             return false;
+        case XCB_MAP_NOTIFY: {
+            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+            if (!mapped_)
+                mapped_ = Mapping{window, now};
+            return !watched_.contains(mapped_->window);
+        }
         case XCB_EXPOSE:
-            return windows_.contains(reinterpret_cast<const xcb_expose_event_t&>(event).window);
+            return mapped_ && reinterpret_cast<const xcb_expose_event_t&>(event).window
+                                  == mapped_->window;
         default:
             return false;
         }
     }
 
-    // Our interest must reach the server before the program maps the window, or its Expose
-    // goes past us; a window already mapped when we ask would make the run worthless.
     void watch(xcb_window_t window)
     {
         const std::uint32_t events = XCB_EVENT_MASK_EXPOSURE;
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
         xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, window), nullptr);
-        const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+        if (attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+            watched_.insert(window);
         std::free(attributes);
-        if (mapped)
-            fail("a window was mapped before its Expose events could be watched");
-        windows_.insert(window);
     }
 
     xcb_connection_t* connection_ = nullptr;
-    xcb_window_t root_ = 0;
-    std::set<xcb_window_t> windows_;
+    std::set<xcb_window_t> watched_;
+    std::optional<Mapping> mapped_;
 };
 
 struct Sample {
@@ -244,7 +255,7 @@ Sample measure(const std::string& program, const std::string& platform, ExposeWa
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (!exposed)
-        fail(program + " showed no window within " + std::to_string(exposeTimeout.count())
+        fail(program + " exposed no window within " + std::to_string(exposeTimeout.count())
              + " ms (start it by hand with QT_QPA_PLATFORM=" + platform + " to see why)");
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
         fail(program + " ended by itself before it was stopped");
