@@ -4,16 +4,16 @@
 //
 // usage: startup_launcher offscreen|xcb RUNS SHIM PROGRAM FLOOR
 //   offscreen: the preloaded SHIM reports the expose from inside the program;
-//   xcb:       the X server's notice that the program's window is mapped and so exposed,
+//   xcb:       (SHIM unused) the X server's notice that the program's window is mapped and so exposed,
 //              seen as a second X client of the display in DISPLAY (Xvfb, no window manager).
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <set>
@@ -21,6 +21,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
