@@ -23,11 +23,13 @@ if ! command -v dpkg-query >/dev/null; then
     exit 1
 fi
 
-install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+# The bench command sets build_dir, build_type, extra_packages and extra_options first.
+install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core ${extra_packages-}
 # For the window's X11 task-bar state, and for the tests of the real window, the installation,
 # the Debian package and the Windows resources.
 install_missing libxcb1-dev xvfb xauth xdotool x11-utils imagemagick python3-xlib \
     desktop-file-utils dpkg-dev binutils-mingw-w64-x86-64
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake -S . -B "${build_dir:-build}" -G Ninja -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" \
+    ${extra_options-}
+cmake --build "${build_dir:-build}"

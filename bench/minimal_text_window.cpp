@@ -1,0 +1,16 @@
+// A second reference, not the floor: the minimal window with one label. Any window that shows
+// a word makes the toolkit load its font system; this shows what that alone costs.
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(443, 184);
+    QLabel label(QStringLiteral("Morvelant"), &window);
+    window.show();
+    return application.exec();
+}

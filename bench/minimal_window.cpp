@@ -1,0 +1,14 @@
+// The floor for start-up and memory: the least a Qt Widgets program does to show one window.
+// It has the calculator's size, so that both paint the same number of pixels.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(443, 184);
+    window.show();
+    return application.exec();
+}
