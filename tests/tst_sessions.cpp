@@ -369,8 +369,12 @@ private:
     {
         const int field = pick(3);
         QString number = QString::number(pick(1000000));
-        if (pick(2) == 0)
-            number.insert(pick(int(number.size()) + 1), QLatin1Char(pick(2) ? '.' : ','));
+        if (pick(2) == 0) {
+            // One pick per statement: the order of a call's arguments differs by compiler,
+            // and a seed must replay the same session in every build.
+            const QLatin1Char separator(pick(2) ? '.' : ',');
+            number.insert(pick(int(number.size()) + 1), separator);
+        }
         QLineEdit* edit = form_.*quantities[field].field;
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -401,9 +405,11 @@ private:
         case 0:
             text = longDigitString(random_);
             break;
-        case 1:
-            text = QLocale().toString(std::pow(10.0, pick(3500) / 100.0 - 29), 'g', 1 + pick(17));
+        case 1: {
+            const double value = std::pow(10.0, pick(3500) / 100.0 - 29);
+            text = QLocale().toString(value, 'g', 1 + pick(17));
             break;
+        }
         default:
             text = QString::fromUtf8(pickFrom(hostileTexts));
         }
