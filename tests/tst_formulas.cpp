@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <bit>
+#include <cmath>
+#include <random>
 
 using Formula = QVariant (*)(const double&, const double&);
 Q_DECLARE_METATYPE(Formula)
@@ -12,7 +14,38 @@ class FormulasTest : public QObject {
 private slots:
     void results_data();
     void results();
+    void recoverConsistentTriples();
 };
+
+namespace {
+
+// How many doubles lie between two positive doubles.
+quint64 unitsApart(double a, double b)
+{
+    const quint64 x = std::bit_cast<quint64>(a);
+    const quint64 y = std::bit_cast<quint64>(b);
+    return x > y ? x - y : y - x;
+}
+
+// Inputs the compute command lets through: random magnitudes between 10^-28 and 10^6,
+// whole numbers, and the doubles next to each power of ten in that range.
+QList<double> inputsAcrossTheRange()
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> decimalExponent(-28.0, 6.0);
+    std::uniform_int_distribution<int> wholeNumber(1, 1000000);
+
+    QList<double> values;
+    for (int i = 0; i < 300; ++i)
+        values << std::pow(10.0, decimalExponent(random)) << double(wholeNumber(random));
+    for (int power = -28; power <= 6; ++power) {
+        const double exact = std::strtod(qPrintable(QStringLiteral("1e%1").arg(power)), nullptr);
+        values << exact << std::nextafter(exact, 0.0) << std::nextafter(exact, HUGE_VAL);
+    }
+    return values;
+}
+
+} // namespace
 
 void FormulasTest::results_data()
 {
@@ -60,6 +93,34 @@ void FormulasTest::results()
                             .arg(expected, 0, 'g', 17)));
     QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
     QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
+}
+
+// Mass and speed give an energy; that energy with either of them gives back the other. The
+// energy is worked out in extended precision, so each formula is held to the true value, not
+// to its own rearrangement.
+void FormulasTest::recoverConsistentTriples()
+{
+    // The energy and the formulas round up to five times between them; three units apart is
+    // the most these inputs reach.
+    constexpr quint64 fewUnits = 4;
+
+    const QList<double> inputs = inputsAcrossTheRange();
+    for (const double gramm : inputs) {
+        for (const double mSec : inputs) {
+            const long double trueJoule = (long double)gramm * mSec * mSec / 2000;
+            const double joule = double(trueJoule);
+            const double computedJoule = Morvelant_Form::ausrechnen_Joule(mSec, gramm).toDouble();
+            const double computedMSec = Morvelant_Form::ausrechnen_mSec(joule, gramm).toDouble();
+            const double computedGramm = Morvelant_Form::ausrechnen_Gramm(joule, mSec).toDouble();
+            if (unitsApart(computedJoule, joule) > fewUnits
+                || unitsApart(computedMSec, mSec) > fewUnits
+                || unitsApart(computedGramm, gramm) > fewUnits)
+                QFAIL(qPrintable(QStringLiteral("%1 g, %2 m/s, %3 J: got %4 J, %5 m/s, %6 g")
+                                     .arg(gramm, 0, 'g', 17).arg(mSec, 0, 'g', 17)
+                                     .arg(joule, 0, 'g', 17).arg(computedJoule, 0, 'g', 17)
+                                     .arg(computedMSec, 0, 'g', 17).arg(computedGramm, 0, 'g', 17)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(FormulasTest)

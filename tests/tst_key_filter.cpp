@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,8 @@ private slots:
     void typing_data();
     void typing();
     void lockedFieldStaysUnchanged();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
     void pastedTextArrivesUnfiltered();
 };
 
@@ -92,6 +95,12 @@ void KeyFilterTest::typing_data()
         row("Return") << "5" << pressed(Qt::Key_Return) << "5";
         row("Enter") << "5" << pressed(Qt::Key_Enter) << "5";
         row("shifted letter") << "5" << pressed(Qt::Key_A, Qt::ShiftModifier) << "5";
+        // A line edit types the text of these presses; only Ctrl and Ctrl+Shift make shortcuts.
+        row("Alt+A") << "5" << pressed(Qt::Key_A, Qt::AltModifier) << "5";
+        row("AltGr as Ctrl+Alt+E") << "5" << pressed(Qt::Key_E, Qt::ControlModifier | Qt::AltModifier) << "5";
+        row("Meta+X") << "5" << pressed(Qt::Key_X, Qt::MetaModifier) << "5";
+        row("Ctrl+keypad minus") << "5" << pressed(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier) << "5";
+        row("Alt+7") << "5" << pressed(Qt::Key_7, Qt::AltModifier) << "57";
         QTestEventList editing;
         editing.addKeyClick(Qt::Key_Home);
         editing.addKeyClick(Qt::Key_Delete);
@@ -143,6 +152,42 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 
     QCOMPARE(form.Joules->text(), QStringLiteral("50"));
     form.hide();
+}
+
+// Dead keys, compose sequences and Asian input methods hand over their characters as a commit
+// instead of key presses.
+void KeyFilterTest::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<int>("replacedLength");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Gewicht 5") << "Gewicht" << "5" << 0 << "125";
+    QTest::newRow("Gewicht ,") << "Gewicht" << "," << 0 << "12,";
+    QTest::newRow("Gewicht \u00e9") << "Gewicht" << QStringLiteral("\u00e9") << 0 << "12";
+    QTest::newRow("Gewicht fullwidth 12") << "Gewicht" << QStringLiteral("\uff11\uff12") << 0 << "12";
+    QTest::newRow("msek a5,b") << "msek" << "a5,b" << 0 << "125,";
+    QTest::newRow("msek 7 over the 2") << "msek" << "7" << 1 << "17";
+    QTest::newRow("msek x over the 2") << "msek" << "x" << 1 << "12";
+}
+
+void KeyFilterTest::inputMethodCommits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, committed);
+    QFETCH(int, replacedLength);
+    QFETCH(QString, after);
+
+    Morvelant_Form form([](const QString&) {}, [] {});
+    QLineEdit* edit = fieldNamed(form, field);
+    edit->setText(QStringLiteral("12"));
+    QInputMethodEvent commit;
+    commit.setCommitString(committed, -replacedLength, replacedLength);
+
+    QApplication::sendEvent(edit, &commit);
+
+    QCOMPARE(edit->text(), after);
 }
 
 void KeyFilterTest::pastedTextArrivesUnfiltered()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <bit>
+#include <cmath>
+#include <random>
 
 using platform::DecimalNumber;
 using platform::readNumber;
@@ -25,6 +27,35 @@ bool sameBits(double a, double b)
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
 }
 
+// Every result the calculator can write lies between 5E-88 and 2E+65: random magnitudes
+// across that range and a little beyond, whole numbers, and the doubles next to each power of
+// ten, where the written text changes its number of digits or its form.
+QList<double> valuesAcrossTheResultRange()
+{
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> decimalExponent(-88.0, 66.0);
+    std::uniform_int_distribution<qint64> wholeNumber(1, qint64(1) << 53);
+    std::uniform_int_distribution<int> smallWholeNumber(1, 1000000);
+
+    QList<double> values;
+    for (int i = 0; i < 20000; ++i)
+        values << std::pow(10.0, decimalExponent(random));
+    for (int i = 0; i < 5000; ++i)
+        values << double(wholeNumber(random)) << double(smallWholeNumber(random));
+    for (int power = -88; power <= 66; ++power) {
+        const double exact = std::strtod(qPrintable(QStringLiteral("1e%1").arg(power)), nullptr);
+        double below = exact;
+        double above = exact;
+        values << exact;
+        for (int step = 0; step < 3; ++step) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, HUGE_VAL);
+            values << below << above;
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 class NumberTextTest : public QObject {
@@ -41,6 +72,8 @@ private slots:
     void writesNumbers();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
+    void writtenTextReadsBackAcrossTheResultRange_data();
+    void writtenTextReadsBackAcrossTheResultRange();
 };
 
 void NumberTextTest::readsNumbers_data()
@@ -230,6 +263,34 @@ void NumberTextTest::writtenTextReadsBack()
     QVERIFY2(number, qPrintable(written));
     QCOMPARE(writeNumber(number->value, inLocale), written);
     QVERIFY(qAbs(number->value - value) <= qAbs(value) * 1e-14);
+}
+
+void NumberTextTest::writtenTextReadsBackAcrossTheResultRange_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("en_US") << "en_US";
+}
+
+// A result that the user turns into an input must read back as the number that was shown.
+void NumberTextTest::writtenTextReadsBackAcrossTheResultRange()
+{
+    QFETCH(QString, locale);
+    const QLocale inLocale(locale);
+    // 15 significant digits are within half a unit of the 15th digit; reading adds the
+    // double's own rounding.
+    constexpr double writingError = 5e-15 + 2.3e-16;
+
+    for (const double value : valuesAcrossTheResultRange()) {
+        const QString written = writeNumber(value, inLocale);
+        const std::optional<DecimalNumber> number = readNumber(written, inLocale);
+        if (!number || writeNumber(number->value, inLocale) != written
+            || std::fabs(number->value - value) > value * writingError)
+            QFAIL(qPrintable(QStringLiteral("%1 written as %2 reads back as %3")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(written)
+                                 .arg(number ? number->value : qQNaN(), 0, 'g', 17)));
+    }
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

@@ -1,9 +1,12 @@
 // The quantity fields take from the keyboard only what a positive decimal number needs:
-// digits, "." and ",", and backspace to correct. Everything else typed is dropped before it
-// reaches the field; pasted text and text the program sets are not filtered.
+// digits, "." and ",", and backspace to correct. Everything else typed, by key or through an
+// input method, is dropped before it reaches the field; pasted text and text the program sets
+// are not filtered.
 
 #include "window/morvelant_form.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -12,16 +15,31 @@ namespace {
 constexpr qint16 backspaceCode = 8;
 constexpr qint16 enterCode = 13;
 
+// Whether a line edit inserts the text of this press. Qt takes Ctrl and Ctrl+Shift presses for
+// shortcuts (Ctrl+V and the like) and types nothing for them but format characters, which
+// Windows types with Ctrl+Shift; with Alt, AltGr (reported as Ctrl+Alt on Windows), Meta or
+// the keypad it types the text.
+bool typesText(const QKeyEvent& event)
+{
+    if (event.text().isEmpty())
+        return false;
+    if (event.text().front().category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return modifiers != Qt::ControlModifier
+        && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 // The characters a key press types, as key codes: each printable character of its text, or
 // backspace or Enter. Empty for presses that type nothing (arrows, Tab, Delete) and for
-// shortcuts (Ctrl+V and the like), which keep their usual meaning.
+// shortcuts, which keep their usual meaning.
 QList<qint16> typedCodes(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
         return {backspaceCode};
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return {enterCode};
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (!typesText(event))
         return {};
     QList<qint16> codes;
     for (const QChar character : event.text()) {
@@ -31,16 +49,39 @@ QList<qint16> typedCodes(const QKeyEvent& event)
     return codes;
 }
 
+// An input method inserts every character it commits.
+QList<qint16> committedCodes(const QInputMethodEvent& event)
+{
+    QList<qint16> codes;
+    for (const QChar character : event.commitString())
+        codes << qint16(character.unicode());
+    return codes;
+}
+
+// The same input method step, committing only the characters that passed. A commit that
+// keeps nothing replaces nothing either, as a dropped key press leaves the text alone.
+void commitOnly(const QString& kept, QLineEdit* field, const QInputMethodEvent& event)
+{
+    QInputMethodEvent narrowed(event.preeditString(), event.attributes());
+    if (!kept.isEmpty())
+        narrowed.setCommitString(kept, event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(field, &narrowed);
+}
+
 } // namespace
 
 bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);
-    if (event->type() != QEvent::KeyPress || !field
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool inputMethod = event->type() == QEvent::InputMethod;
+    if (!(keyPress || inputMethod) || !field
         || (field != Gewicht && field != Joules && field != msek))
         return QWidget::eventFilter(watched, event);
 
-    const QList<qint16> codes = typedCodes(*static_cast<QKeyEvent*>(event));
+    const QList<qint16> codes = keyPress
+        ? typedCodes(*static_cast<QKeyEvent*>(event))
+        : committedCodes(*static_cast<QInputMethodEvent*>(event));
     if (codes.isEmpty())
         return false;
 
@@ -52,9 +93,10 @@ bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
     }
     if (kept.size() == codes.size())
         return false; // everything passed: the field handles the press as usual
-    // Part of a several-character press passed (rare: only some input methods send those).
-    if (!kept.isEmpty() && !field->isReadOnly())
-        field->insert(kept);
+    if (inputMethod)
+        commitOnly(kept, field, *static_cast<QInputMethodEvent*>(event));
+    else if (!kept.isEmpty() && !field->isReadOnly())
+        field->insert(kept); // part of a several-character press passed (some input methods)
     return true;
 }
 

@@ -1,0 +1,590 @@
+// Random sessions on the real window: option clicks, typed keys of every kind, pasted texts and
+// compute clicks, each step checked against what the user relies on. The test program reads
+// MORVELANT_SESSION_SEED (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed
+// that replays it.
+
+#include "platform/number_text.h"
+#include "platform/system_colour.h"
+#include "window/morvelant_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <random>
+
+using platform::Boolean;
+
+namespace {
+
+// A quantity field with its option button, validity flag and name in the messages, in the
+// order in which the compute command checks the fields.
+struct Quantity {
+    const char* name;
+    QLineEdit* Morvelant_Form::*field;
+    QRadioButton* Morvelant_Form::*option;
+    Boolean Morvelant_Form::*flag;
+    const char* messageName;
+};
+
+const Quantity quantities[] = {
+    {"Gewicht", &Morvelant_Form::Gewicht, &Morvelant_Form::Gewicht_check,
+     &Morvelant_Form::GewichtOK, "'Gewicht des Geschoßes'"},
+    {"Joules", &Morvelant_Form::Joules, &Morvelant_Form::Joules_Check, &Morvelant_Form::JoulesOK,
+     "'Joules'"},
+    {"msek", &Morvelant_Form::msek, &Morvelant_Form::Msek_check, &Morvelant_Form::msekOK,
+     "'Meter pro Sekunde'"},
+};
+constexpr int gewicht = 0, joules = 1, msek = 2;
+
+enum class Verdict { Passes, Empty, TooHigh, TooLow, Unreadable };
+
+const std::pair<Verdict, const char*> messageStarts[] = {
+    {Verdict::Empty, "Kein Wert bei "},
+    {Verdict::TooHigh, "Zu hoher Wert bei "},
+    {Verdict::TooLow, "Zu niedriger Wert bei "},
+    {Verdict::Unreadable, "Ungültiger Wert bei "},
+};
+
+// The field a message is about and what it says of it; field -1 for a message of no field.
+std::pair<int, Verdict> parseMessage(const QString& message)
+{
+    for (const auto& [verdict, start] : messageStarts) {
+        for (int field = 0; field < 3; ++field) {
+            if (message == QString::fromUtf8(start) + QString::fromUtf8(quantities[field].messageName))
+                return {field, verdict};
+        }
+    }
+    return {-1, Verdict::Passes};
+}
+
+// What the compute command may say of an input text, judged on the double it reads as. At a
+// limit itself the double cannot tell, so both verdicts are allowed there.
+QList<Verdict> allowedVerdicts(const QString& text)
+{
+    if (text.isEmpty())
+        return {Verdict::Empty};
+    const std::optional<platform::DecimalNumber> number = platform::readNumber(text, QLocale());
+    if (!number)
+        return {Verdict::Unreadable};
+    const double value = number->value;
+    constexpr double highest = 1e6;
+    constexpr double finestStep = 1e-28;
+    if (value > highest)
+        return {Verdict::TooHigh};
+    if (value == highest)
+        return {Verdict::Passes, Verdict::TooHigh};
+    if (value > finestStep)
+        return {Verdict::Passes};
+    if (value == finestStep)
+        return {Verdict::Passes, Verdict::TooLow};
+    return {Verdict::TooLow};
+}
+
+double readValue(const QString& text)
+{
+    return platform::readNumber(text, QLocale())->value;
+}
+
+// E = m v² / 2 with m in grams, solved for the target, in extended precision from the inputs.
+long double trueResult(int target, const QStringList& texts)
+{
+    const long double m = readValue(texts[gewicht]);
+    const long double e = readValue(texts[joules]);
+    const long double v = readValue(texts[msek]);
+    switch (target) {
+    case gewicht:
+        return e / (v * v) * 2000;
+    case joules:
+        return m * v * v / 2000;
+    default:
+        return std::sqrt(2000 * e / m);
+    }
+}
+
+// Pasted texts that a number reader can easily get wrong, and a few good ones.
+const char* const hostileTexts[] = {
+    "", " ", "   ", "\t", ".", ",", ",,,", "...", ".,", ",.", "-", "+", "-0", "+0", "--5", "+-5",
+    "-5", "+5", "−5", "- 5", "5-", "e", "E", "1e", "1E+", "e5", "1e5", "1E+6", "1E+7",
+    "1,5E+3", "1.5e-3", "1E-28", "1E-29", "9,99E-29", "1E+999999999999999999",
+    "1E-999999999999999999", "2E+65", "-2E+65", "1E+400", "1e-400", "inf", "nan", "Infinity",
+    " 12 ", "1 000", "1\u00a0000", "1\u202f000", "1.000.000", "1.000.001", "1,000,000",
+    "1000000", "1000000,00000000001", "1000000.0000000000000000000000000001", "999999,9999999999",
+    "0", "0,000", "0.0001", ",5", "5,", "007", "1,2,3", "1.2.3", "1.000,5", "1,000.5",
+    "٣٠٫٦٢٥", "١٢", "１２", "²", "½", "1⁄2", "۱۲", "߁", "𝟙𝟚", "12\u200b3", "\u200d5",
+    "0x10", "1_000", "1'000", "€5", "5 J", "ab", "Zehn", "\u00e4\u00df",
+    "9007199254740993", "0,1000000000000000055511151231257827021181583404541015625",
+};
+
+QString longDigitString(std::mt19937_64& random)
+{
+    std::uniform_int_distribution<int> length(30, 3000);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const char* const starts[] = {"", "0,", "0.", "1."};
+    QString text = QString::fromLatin1(starts[std::uniform_int_distribution<int>(0, 3)(random)]);
+    for (int i = length(random); i > 0; --i)
+        text += QChar(u'0' + digit(random));
+    return text;
+}
+
+// Characters typed one at a time: the allowed ones often, so that numbers come about, and
+// letters, signs, blanks, exponent marks, digits of other scripts and format characters.
+constexpr QStringView typedCharacters = u"01234567890123456789.,.,aeEZ+-* /'_\u00e4\u00df\u20ac"
+                                         u"\u00a0\u2212\u066b\u0663\uff11\u00b2\u00bd\u200b\u200c"
+                                         u"\u200d\u00ad\t\u0001";
+
+// Keys that edit, move, select, or act as shortcuts, with or without modifiers.
+const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
+    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
+    {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Home, Qt::ShiftModifier},
+    {Qt::Key_End, Qt::ShiftModifier},    {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Insert, Qt::NoModifier},
+    {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_Backspace, Qt::ControlModifier},
+    {Qt::Key_Delete, Qt::ControlModifier}, {Qt::Key_K, Qt::ControlModifier},
+    {Qt::Key_Backspace, Qt::AltModifier},
+};
+
+// Presses whose text a line edit may insert although a modifier is held: Alt, AltGr (which
+// some systems report as Ctrl+Alt), Meta and the keypad.
+const Qt::KeyboardModifiers typingModifiers[] = {
+    Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
+    Qt::MetaModifier, Qt::KeypadModifier, Qt::ControlModifier | Qt::KeypadModifier,
+    Qt::ControlModifier | Qt::ShiftModifier,
+};
+
+const QString allowedCharacters = QStringLiteral("1234567890.,");
+
+// Whether `after` holds no character beyond those of `before` but allowed ones.
+bool onlyAllowedCharactersAdded(const QString& before, const QString& after)
+{
+    QHash<QChar, int> left;
+    for (const QChar character : before)
+        ++left[character];
+    for (const QChar character : after) {
+        if (--left[character] < 0 && !allowedCharacters.contains(character))
+            return false;
+    }
+    return true;
+}
+
+// Everything of the window that a step may or may not change.
+struct WindowState {
+    QStringList texts;
+    QList<bool> locked;
+    QList<bool> selected;
+    QList<Boolean> flags;
+    QList<platform::SystemColour> colours;
+
+    explicit WindowState(Morvelant_Form& form)
+    {
+        for (const Quantity& quantity : quantities) {
+            texts << (form.*quantity.field)->text();
+            locked << (form.*quantity.field)->isReadOnly();
+            selected << (value(form.*quantity.option) == Boolean::True);
+            flags << form.*quantity.flag;
+            colours << platform::backColour(form.*quantity.field);
+        }
+    }
+};
+
+// What a step may do to the texts.
+enum class Reach {
+    Nothing,        // no text may change
+    FilteredTyping, // only allowed characters may arrive in the one field
+    AnyEdit,        // the one field may change in any way: pasting, undo, redo
+};
+
+struct Step {
+    QString description;
+    Reach reach = Reach::Nothing;
+    int field = -1;
+};
+
+// Undo, redo and paste bring back or bring in text that no filter saw.
+Reach reachOfPress(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QKeySequence pressed(QKeyCombination(modifiers, key));
+    for (const QKeySequence::StandardKey unfiltered :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Paste}) {
+        if (QKeySequence::keyBindings(unfiltered).contains(pressed))
+            return Reach::AnyEdit;
+    }
+    return Reach::FilteredTyping;
+}
+
+// How much the sessions did, so that a run that computed little shows it.
+struct Tally {
+    int steps = 0;
+    int computeClicks = 0;
+    int results = 0;
+};
+
+class SessionPlayer {
+public:
+    explicit SessionPlayer(quint64 seed) : random_(seed)
+    {
+        const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                                   QLocale(QLocale::English, QLocale::UnitedStates)};
+        QLocale::setDefault(locales[seed % 2]);
+        QObject::connect(form_.morvelant, &QPushButton::clicked, [this] { ++computeClicks_; });
+    }
+
+    // Plays one session; returns the first broken promise, with the steps that led to it.
+    QString play(Tally& tally)
+    {
+        // Every tool window asks to be raised on show, which the offscreen platform cannot do.
+        if (QGuiApplication::platformName() == u"offscreen")
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        form_.show();
+        if (!QTest::qWaitForWindowActive(&form_))
+            return QStringLiteral("window not active");
+        QString problem = problemWithTarget(WindowState(form_));
+        for (int steps = pick(60) + 1; steps > 0 && problem.isEmpty(); --steps)
+            problem = playCheckedStep(tally);
+        form_.hide();
+        if (problem.isEmpty())
+            return {};
+        return problem + QStringLiteral("\nlocale %1, steps:\n  ").arg(QLocale().name())
+             + log_.join(QStringLiteral("\n  "));
+    }
+
+private:
+    QString playCheckedStep(Tally& tally)
+    {
+        const WindowState before(form_);
+        const qsizetype messagesBefore = messages_.size();
+        const int clicksBefore = computeClicks_;
+        const Step step = playStep();
+        log_ << step.description;
+        ++tally.steps;
+
+        const WindowState after(form_);
+        const QStringList newMessages = messages_.mid(messagesBefore);
+        if (const QString problem = problemWithTarget(after); !problem.isEmpty())
+            return problem;
+        if (computeClicks_ == clicksBefore)
+            return problemWithEdit(step, before, after, newMessages);
+        ++tally.computeClicks;
+        tally.results += newMessages.isEmpty();
+        return problemWithCompute(before, after, newMessages);
+    }
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    template <typename T, std::size_t n>
+    const T& pickFrom(const T (&items)[n])
+    {
+        return items[pick(int(n))];
+    }
+
+    Step playStep()
+    {
+        using Action = Step (SessionPlayer::*)();
+        // Each kind of step with how often it comes.
+        static const std::pair<Action, int> actions[] = {
+            {&SessionPlayer::clickOption, 2},   {&SessionPlayer::keyOnOption, 1},
+            {&SessionPlayer::typeCharacter, 3}, {&SessionPlayer::commitThroughInputMethod, 1},
+            {&SessionPlayer::typeNumber, 2},    {&SessionPlayer::pressEditingKey, 2},
+            {&SessionPlayer::paste, 2},         {&SessionPlayer::compute, 3},
+        };
+        int total = 0;
+        for (const auto& [action, weight] : actions)
+            total += weight;
+        int chosen = pick(total);
+        for (const auto& [action, weight] : actions) {
+            if (chosen < weight)
+                return (this->*action)();
+            chosen -= weight;
+        }
+        Q_UNREACHABLE();
+    }
+
+    Step clickOption()
+    {
+        const Quantity& quantity = quantities[pick(3)];
+        QTest::mouseClick(form_.*quantity.option, Qt::LeftButton);
+        return {QStringLiteral("click %1").arg(QLatin1String(quantity.name))};
+    }
+
+    // Arrow keys move the selection inside the group; Space selects the focused button.
+    Step keyOnOption()
+    {
+        const Quantity& quantity = quantities[pick(3)];
+        const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                Qt::Key_Space};
+        const Qt::Key key = pickFrom(keys);
+        (form_.*quantity.option)->setFocus();
+        QTest::keyClick(form_.*quantity.option, key);
+        return {QStringLiteral("key %1 on the option of %2")
+                    .arg(QKeySequence(key).toString(), QLatin1String(quantity.name))};
+    }
+
+    Step typeCharacter()
+    {
+        const int field = pick(3);
+        const QChar character = typedCharacters[pick(int(typedCharacters.size()))];
+        const Qt::KeyboardModifiers modifiers = pickFrom(typingModifiers);
+        const Qt::Key key = character.unicode() < 0x100 ? Qt::Key(character.toUpper().unicode())
+                                                         : Qt::Key_unknown;
+        QLineEdit* edit = form_.*quantities[field].field;
+        edit->setFocus();
+        QTest::sendKeyEvent(QTest::Click, edit, key, QString(character), modifiers);
+        return {QStringLiteral("type U+%1 with modifiers %2 into %3")
+                    .arg(character.unicode(), 4, 16, QLatin1Char('0'))
+                    .arg(modifiers.toInt(), 0, 16)
+                    .arg(QLatin1String(quantities[field].name)),
+                reachOfPress(key, modifiers), field};
+    }
+
+    // Dead keys, compose sequences and Asian input methods commit text instead of pressing
+    // keys; the platform sends commits only to fields that take input, so never to the locked one.
+    Step commitThroughInputMethod()
+    {
+        const int field = pick(3);
+        QLineEdit* edit = form_.*quantities[field].field;
+        QString committed;
+        for (int i = pick(3) + 1; i > 0; --i)
+            committed += typedCharacters[pick(int(typedCharacters.size()))];
+        const QString description = QStringLiteral("commit [%1] into %2")
+                                        .arg(committed, QLatin1String(quantities[field].name));
+        if (!edit->testAttribute(Qt::WA_InputMethodEnabled))
+            return {description + QStringLiteral(" (input method off)")};
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(edit, &commit);
+        return {description, Reach::FilteredTyping, field};
+    }
+
+    // What a user mostly does: select all and type a number afresh, with either separator.
+    Step typeNumber()
+    {
+        const int field = pick(3);
+        QString number = QString::number(pick(1000000));
+        if (pick(2) == 0) {
+            // One pick per statement: the order of a call's arguments differs by compiler,
+            // and a seed must replay the same session in every build.
+            const QLatin1Char separator(pick(2) ? '.' : ',');
+            number.insert(pick(int(number.size()) + 1), separator);
+        }
+        QLineEdit* edit = form_.*quantities[field].field;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, number);
+        return {QStringLiteral("select all, type %1 into %2")
+                    .arg(number, QLatin1String(quantities[field].name)),
+                Reach::FilteredTyping, field};
+    }
+
+    Step pressEditingKey()
+    {
+        const int field = pick(3);
+        const auto [key, modifiers] = pickFrom(editingKeys);
+        QLineEdit* edit = form_.*quantities[field].field;
+        edit->setFocus();
+        QTest::keyClick(edit, key, modifiers);
+        return {QStringLiteral("press %1 in %2")
+                    .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
+                         QLatin1String(quantities[field].name)),
+                reachOfPress(key, modifiers), field};
+    }
+
+    Step paste()
+    {
+        const int field = pick(3);
+        QString text;
+        switch (pick(4)) {
+        case 0:
+            text = longDigitString(random_);
+            break;
+        case 1: {
+            const double value = std::pow(10.0, pick(3500) / 100.0 - 29);
+            text = QLocale().toString(value, 'g', 1 + pick(17));
+            break;
+        }
+        default:
+            text = QString::fromUtf8(pickFrom(hostileTexts));
+        }
+        QApplication::clipboard()->setText(text);
+        QLineEdit* edit = form_.*quantities[field].field;
+        edit->setFocus();
+        const bool replacing = pick(2) == 0;
+        if (replacing)
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return {QStringLiteral("%1 [%2] into %3")
+                    .arg(replacing ? QStringLiteral("select all, paste") : QStringLiteral("paste"),
+                         text, QLatin1String(quantities[field].name)),
+                Reach::AnyEdit, field};
+    }
+
+    Step compute()
+    {
+        if (pick(2) == 0) {
+            QTest::mouseClick(form_.morvelant, Qt::LeftButton);
+            return {QStringLiteral("click morvelant")};
+        }
+        form_.morvelant->setFocus();
+        QTest::keyClick(form_.morvelant, Qt::Key_Space);
+        return {QStringLiteral("Space on morvelant")};
+    }
+
+    static QString problemWithTarget(const WindowState& state)
+    {
+        if (state.locked.count(true) != 1)
+            return QStringLiteral("%1 fields locked").arg(state.locked.count(true));
+        if (state.locked != state.selected)
+            return QStringLiteral("the locked field is not the selected option's");
+        for (int field = 0; field < 3; ++field) {
+            const platform::SystemColour expected = state.locked[field]
+                ? platform::SystemColour::ScrollBar
+                : platform::SystemColour::WindowBackground;
+            if (state.colours[field] != expected)
+                return QStringLiteral("%1 in the wrong colour").arg(QLatin1String(quantities[field].name));
+        }
+        return {};
+    }
+
+    static QString problemWithEdit(const Step& step, const WindowState& before,
+                                   const WindowState& after, const QStringList& newMessages)
+    {
+        if (!newMessages.isEmpty())
+            return QStringLiteral("a message without a compute click: ") + newMessages.join(u'|');
+        if (after.flags != before.flags)
+            return QStringLiteral("a validity flag changed without a compute click");
+        for (int field = 0; field < 3; ++field) {
+            if (after.texts[field] == before.texts[field])
+                continue;
+            const QString change = QStringLiteral("%1 changed from [%2] to [%3]")
+                                       .arg(QLatin1String(quantities[field].name),
+                                            before.texts[field], after.texts[field]);
+            if (field != step.field || step.reach == Reach::Nothing)
+                return change + QStringLiteral(", which the step did not act on");
+            if (before.locked[field])
+                return change + QStringLiteral(" while locked");
+            if (step.reach == Reach::FilteredTyping
+                && !onlyAllowedCharactersAdded(before.texts[field], after.texts[field]))
+                return change + QStringLiteral(": a character got past the filter");
+        }
+        return {};
+    }
+
+    QString problemWithCompute(const WindowState& before, const WindowState& after,
+                               const QStringList& newMessages) const
+    {
+        if (after.locked != before.locked || after.selected != before.selected)
+            return QStringLiteral("the compute click moved the target");
+        const int target = int(before.locked.indexOf(true));
+        for (int field = 0; field < 3; ++field) {
+            if (field != target && after.texts[field] != before.texts[field])
+                return QStringLiteral("the compute click changed the input %1")
+                    .arg(QLatin1String(quantities[field].name));
+        }
+        if (after.flags[target] != before.flags[target])
+            return QStringLiteral("the compute click wrote the target's flag");
+
+        QList<Verdict> verdicts(3, Verdict::Passes);
+        int lastField = -1;
+        for (const QString& message : newMessages) {
+            const auto [field, verdict] = parseMessage(message);
+            if (field < 0)
+                return QStringLiteral("unknown message: ") + message;
+            if (field == target)
+                return QStringLiteral("a message on the target: ") + message;
+            if (field <= lastField)
+                return QStringLiteral("messages out of order: ") + newMessages.join(u'|');
+            lastField = field;
+            verdicts[field] = verdict;
+        }
+        for (int field = 0; field < 3; ++field) {
+            if (field == target)
+                continue;
+            if (!allowedVerdicts(before.texts[field]).contains(verdicts[field]))
+                return QStringLiteral("wrong verdict on %1 [%2]: %3")
+                    .arg(QLatin1String(quantities[field].name), before.texts[field],
+                         newMessages.join(u'|'));
+            const Boolean expectedFlag = verdicts[field] == Verdict::Passes ? Boolean::True
+                                                                            : Boolean::False;
+            if (after.flags[field] != expectedFlag)
+                return QStringLiteral("wrong flag for %1").arg(QLatin1String(quantities[field].name));
+        }
+
+        if (!newMessages.isEmpty()) {
+            if (after.texts[target] != before.texts[target])
+                return QStringLiteral("a result written despite a message");
+            return {};
+        }
+        return problemWithResult(target, after.texts);
+    }
+
+    static QString problemWithResult(int target, const QStringList& texts)
+    {
+        const QString written = texts[target];
+        const std::optional<platform::DecimalNumber> result = platform::readNumber(written, QLocale());
+        if (!result || !std::isfinite(result->value) || result->value <= 0)
+            return QStringLiteral("result [%1] is no finite positive number").arg(written);
+        if (platform::writeNumber(result->value, QLocale()) != written)
+            return QStringLiteral("result [%1] is not written as it reads").arg(written);
+        const long double expected = trueResult(target, texts);
+        // 15 digits are within 5E-15 of the value; the formula adds a few units of 2^-53.
+        if (std::fabs(result->value - expected) > expected * 6e-15L)
+            return QStringLiteral("result [%1], expected %2")
+                .arg(written)
+                .arg(double(expected), 0, 'g', 17);
+        return {};
+    }
+
+    std::mt19937_64 random_;
+    QStringList messages_;
+    int computeClicks_ = 0;
+    QStringList log_;
+    Morvelant_Form form_{[this](const QString& text) { messages_ << text; }, [] {}};
+};
+
+quint64 environmentNumber(const char* name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 number = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? number : fallback;
+}
+
+} // namespace
+
+class SessionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSessionsKeepEveryPromise();
+};
+
+void SessionsTest::randomSessionsKeepEveryPromise()
+{
+    const QLocale userLocale;
+    const quint64 firstSeed = environmentNumber("MORVELANT_SESSION_SEED", 1);
+    const quint64 count = environmentNumber("MORVELANT_SESSION_COUNT", 3000);
+
+    Tally tally;
+    for (quint64 seed = firstSeed; seed < firstSeed + count; ++seed) {
+        const QString problem = SessionPlayer(seed).play(tally);
+        QLocale::setDefault(userLocale);
+        if (!problem.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("session %1: %2\nreplay with MORVELANT_SESSION_SEED=%1 "
+                                            "MORVELANT_SESSION_COUNT=1")
+                                 .arg(seed)
+                                 .arg(problem)));
+    }
+    qInfo("%llu sessions from seed %llu: %d steps, %d compute clicks, %d results", count,
+          firstSeed, tally.steps, tally.computeClicks, tally.results);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(SessionsTest)
+#include "tst_sessions.moc"
