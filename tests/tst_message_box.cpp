@@ -46,7 +46,11 @@ void readAndCloseBoxes(QList<SeenBox>& seen, int count)
             readAndCloseBoxes(seen, count);
             return;
         }
-        SeenBox seenBox{box->windowTitle(), box->text(), box->textFormat(), box->icon()};
+        SeenBox seenBox;
+        seenBox.title = box->windowTitle();
+        seenBox.text = box->text();
+        seenBox.textFormat = box->textFormat();
+        seenBox.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seenBox.buttons << box->standardButton(button);
         seenBox.defaultButton = box->standardButton(box->defaultButton());
