@@ -164,32 +164,32 @@ void Morvelant_Form::buildControls()
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    const auto control = [this](auto* member, const char* name) {
-        using Control = std::remove_pointer_t<decltype(member)>;
-        return findChild<Control*>(QLatin1String(name));
+    const auto bind = [this](auto*& member, const char* name) {
+        using Control = std::remove_reference_t<decltype(*member)>;
+        member = findChild<Control*>(QLatin1String(name));
     };
-    Background = control(Background, "Background");
-    Frame = control(Frame, "Frame");
-    Frame1 = control(Frame1, "Frame1");
-    Frame2 = control(Frame2, "Frame2");
-    Frame3 = control(Frame3, "Frame3");
-    Frame4 = control(Frame4, "Frame4");
-    Label1 = control(Label1, "Label1");
-    Label2 = control(Label2, "Label2");
-    Label3 = control(Label3, "Label3");
-    Label4 = control(Label4, "Label4");
-    Label5 = control(Label5, "Label5");
-    Label6 = control(Label6, "Label6");
-    Gewicht = control(Gewicht, "Gewicht");
-    Joules = control(Joules, "Joules");
-    msek = control(msek, "msek");
-    Gewicht_check = control(Gewicht_check, "Gewicht_check");
-    Joules_Check = control(Joules_Check, "Joules_Check");
-    Msek_check = control(Msek_check, "Msek_check");
-    info = control(info, "info");
-    Formeln = control(Formeln, "Formeln");
-    morvelant = control(morvelant, "morvelant");
-    ende = control(ende, "ende");
+    bind(Background, "Background");
+    bind(Frame, "Frame");
+    bind(Frame1, "Frame1");
+    bind(Frame2, "Frame2");
+    bind(Frame3, "Frame3");
+    bind(Frame4, "Frame4");
+    bind(Label1, "Label1");
+    bind(Label2, "Label2");
+    bind(Label3, "Label3");
+    bind(Label4, "Label4");
+    bind(Label5, "Label5");
+    bind(Label6, "Label6");
+    bind(Gewicht, "Gewicht");
+    bind(Joules, "Joules");
+    bind(msek, "msek");
+    bind(Gewicht_check, "Gewicht_check");
+    bind(Joules_Check, "Joules_Check");
+    bind(Msek_check, "Msek_check");
+    bind(info, "info");
+    bind(Formeln, "Formeln");
+    bind(morvelant, "morvelant");
+    bind(ende, "ende");
 
     // The divider lines run behind the fields and the option buttons that they touch.
     for (QWidget* front : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Gewicht),
