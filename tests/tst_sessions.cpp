@@ -5,7 +5,7 @@
 
 #include "platform/number_text.h"
 #include "platform/system_colour.h"
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -261,14 +261,14 @@ private:
     QString playCheckedStep(Tally& tally)
     {
         const WindowState before(form_);
-        const qsizetype messagesBefore = messages_.size();
+        const qsizetype messagesBefore = recorded_.messages.size();
         const int clicksBefore = computeClicks_;
         const Step step = playStep();
         log_ << step.description;
         ++tally.steps;
 
         const WindowState after(form_);
-        const QStringList newMessages = messages_.mid(messagesBefore);
+        const QStringList newMessages = recorded_.messages.mid(messagesBefore);
         if (const QString problem = problemWithTarget(after); !problem.isEmpty())
             return problem;
         if (computeClicks_ == clicksBefore)
@@ -543,10 +543,10 @@ private:
     }
 
     std::mt19937_64 random_;
-    QStringList messages_;
+    RecordedForm recorded_;
+    Morvelant_Form& form_ = recorded_.form;
     int computeClicks_ = 0;
     QStringList log_;
-    Morvelant_Form form_{[this](const QString& text) { messages_ << text; }, [] {}};
 };
 
 quint64 environmentNumber(const char* name, quint64 fallback)

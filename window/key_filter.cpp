@@ -72,12 +72,11 @@ void commitOnly(const QString& kept, QLineEdit* field, const QInputMethodEvent& 
 
 bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* field = qobject_cast<QLineEdit*>(watched);
     const bool keyPress = event->type() == QEvent::KeyPress;
     const bool inputMethod = event->type() == QEvent::InputMethod;
-    if (!(keyPress || inputMethod) || !field
-        || (field != Gewicht && field != Joules && field != msek))
+    if (!(keyPress || inputMethod) || (watched != Gewicht && watched != Joules && watched != msek))
         return QWidget::eventFilter(watched, event);
+    auto* field = static_cast<QLineEdit*>(watched);
 
     const QList<qint16> codes = keyPress
         ? typedCodes(*static_cast<QKeyEvent*>(event))
