@@ -4,11 +4,10 @@
 # minimal Qt window, on the offscreen platform and under Xvfb. Not part of the test command.
 # usage: bash scripts/bench.sh [RUNS]   (alternating start-up runs of each program; default 21)
 
-build_dir=build-bench
-build_type=Release
-extra_packages="libbenchmark-dev libxcb1-dev xvfb xauth"
-extra_options=-DMORVELANT_BENCHMARKS=ON
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+build_dir=build-bench
+install_missing "${build_packages[@]}" libbenchmark-dev xvfb xauth
+build "$build_dir" Release all -DMORVELANT_BENCHMARKS=ON
 
 runs=${1:-21}
 bench=$PWD/$build_dir/bench

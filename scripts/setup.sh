@@ -1,10 +1,25 @@
-# Sourced by the start and test commands: installs what is missing, then configures and builds.
+# Sourced by the project's commands: the package lists, installing what is missing, and building.
 # Debian and Ubuntu only; uses sudo for apt-get when not run as root.
 
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# What building and running the calculator need: compiler, build tools, Qt, the X11 library the
+# window sets its task-bar state with, and a font to show its captions.
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
+
+# What the tests need besides: X servers and the tools that drive and read the real window, the
+# installation, the Debian package and the Windows resources, and clang for the sanitizer build.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
+    binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
+
+# install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,
+# only prints the packages asked for, one a line, and installs nothing.
 install_missing() {
+    if [ -n "${MORVELANT_LIST_PACKAGES-}" ]; then
+        printf '%s\n' "$@"
+        return
+    fi
     local missing=()
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
@@ -15,21 +30,19 @@ install_missing() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}"
+}
+
+# build BUILD_DIR BUILD_TYPE [TARGET] [CMAKE OPTION...]: configures and builds TARGET, or all.
+build() {
+    local build_dir=$1 build_type=$2 target=${3-all}
+    shift $(($# < 3 ? $# : 3))
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
+    cmake --build "$build_dir" --target "$target"
 }
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This set-up needs Debian or Ubuntu (apt-get)." >&2
     exit 1
 fi
-
-# The bench command sets build_dir, build_type, extra_packages and extra_options first.
-install_missing cmake ninja-build g++ qt6-base-dev fonts-dejavu-core ${extra_packages-}
-# For the window's X11 task-bar state, and for the tests of the real window, the installation,
-# the Debian package and the Windows resources.
-install_missing libxcb1-dev xvfb xauth xdotool x11-utils imagemagick python3-xlib \
-    desktop-file-utils dpkg-dev binutils-mingw-w64-x86-64
-
-cmake -S . -B "${build_dir:-build}" -G Ninja -DCMAKE_BUILD_TYPE="${build_type:-RelWithDebInfo}" \
-    ${extra_options-}
-cmake --build "${build_dir:-build}"

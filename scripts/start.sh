@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the calculator.
+# Installs what building and running need, builds the calculator alone and starts it.
+# MORVELANT_LIST_PACKAGES=1 prints the packages it installs, and does nothing else.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${build_packages[@]}"
+[ -z "${MORVELANT_LIST_PACKAGES-}" ] || exit 0
+build build RelWithDebInfo morvelant
 exec build/morvelant
