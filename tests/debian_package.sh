@@ -23,8 +23,10 @@ check "package morvelant" is "$(field Package)" morvelant
 check "version 1.02" is "$(field Version)" 1.02
 check "holds the program" holds usr/bin/morvelant
 check "holds the desktop entry" holds usr/share/applications/morvelant.desktop
-check "holds the 16 x 16 icon" holds usr/share/icons/hicolor/16x16/apps/morvelant.png
-check "holds the 32 x 32 icon" holds usr/share/icons/hicolor/32x32/apps/morvelant.png
+for size in 16 32 48 64 128 256; do
+    check "holds the $size x $size icon" \
+        holds "usr/share/icons/hicolor/${size}x${size}/apps/morvelant.png"
+done
 echo "     Depends: $(field Depends)"
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -21,10 +21,13 @@ check "entry has a German comment" is "$(entry_value Comment)" \
     "Energie, Gewicht oder Geschwindigkeit eines Geschosses berechnen"
 check "entry is a calculator among the utilities" is "$(entry_value Categories)" "Utility;Calculator;"
 check "entry starts the installed program" test -x "$prefix/bin/$(entry_value Exec)"
-for size in 16 32; do
+# The icon test checks the build's images against the drawn ones pixel by pixel.
+for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$(entry_value Icon).png
     check "entry's icon installed at ${size}x${size}" test -f "$icon"
     check "that icon is $size x $size pixels" is "$(image_size "$icon")" "$size x $size"
+    check "that icon is the build's checked image" \
+        cmp -s "$icon" "$build/desktop/morvelant-$size.png"
 done
 
 finish
