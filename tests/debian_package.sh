@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package from `cpack -G DEB`: its contents, and whether its dependencies are right.
-# Installs it with dpkg -i, runs the installed program on the X server and checks that every
-# shared object that the running program needs comes from a package that the dependencies
-# bring in, none of them a development package; then removes the package again.
+# The Debian package from `cpack -G DEB`: its contents, whether Debian's package checker lintian
+# accepts it, and whether its dependencies are right. Installs it with dpkg -i, runs the
+# installed program on the X server and checks that every shared object that the running
+# program needs comes from a package that the dependencies bring in, none of them a development
+# package; then removes the package again.
 # usage (under xvfb-run, as root): debian_package.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
@@ -21,11 +22,24 @@ holds() { grep -qE -- " \./$1\$" <<<"$contents"; }
 
 check "package morvelant" is "$(field Package)" morvelant
 check "version 1.02" is "$(field Version)" 1.02
+check "maintainer with an address" is "$(field Maintainer)" "Morvelant <info@morvelant.example>"
+check "recommends Qt's Wayland plugin" is "$(field Recommends)" qt6-wayland
 check "holds the program" holds usr/bin/morvelant
 check "holds the desktop entry" holds usr/share/applications/morvelant.desktop
-check "holds the 16 x 16 icon" holds usr/share/icons/hicolor/16x16/apps/morvelant.png
-check "holds the 32 x 32 icon" holds usr/share/icons/hicolor/32x32/apps/morvelant.png
+for size in 16 32 48 64 128 256; do
+    check "holds the $size x $size icon" \
+        holds "usr/share/icons/hicolor/${size}x${size}/apps/morvelant.png"
+done
+check "holds the software centre listing" \
+    holds usr/share/metainfo/example.morvelant.morvelant.metainfo.xml
+check "holds the manual page" holds usr/share/man/man1/morvelant.1.gz
+check "holds the copyright file" holds usr/share/doc/morvelant/copyright
+check "holds the changelog" holds usr/share/doc/morvelant/changelog.gz
 echo "     Depends: $(field Depends)"
+# Only errors and warnings fail; lintian's notes (I:) are shown but pass. --allow-root: the test
+# runs as root in CI, where lintian would otherwise warn about that.
+check "lintian reports no error and no warning" \
+    lintian --allow-root --fail-on error,warning --display-info "$deb"
 
 if [ "$(id -u)" -ne 0 ]; then
     finish

@@ -11,15 +11,16 @@ QImage sourceImage(int size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The first pixel where the two images differ, as the eye sees them: transparent, or an opaque
-// colour. Empty where they agree.
-QString firstDifference(const QImage& made, const QImage& source)
+// The first pixel where the made image differs from the source with each source pixel drawn as
+// a square of factor × factor pixels, as the eye sees them: transparent, or an opaque colour.
+// Empty where they agree.
+QString firstDifference(const QImage& made, const QImage& source, int factor)
 {
-    if (made.size() != source.size())
+    if (made.size() != source.size() * factor)
         return QStringLiteral("size %1x%2").arg(made.width()).arg(made.height());
-    for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb want = source.pixel(x, y);
+    for (int y = 0; y < made.height(); ++y)
+        for (int x = 0; x < made.width(); ++x) {
+            const QRgb want = source.pixel(x / factor, y / factor);
             const QRgb got = made.pixel(x, y);
             if (qAlpha(want) == 0 ? qAlpha(got) != 0 : got != want)
                 return QStringLiteral("pixel %1,%2: %3 instead of %4")
@@ -83,19 +84,26 @@ void IconTest::filesShowTheSource_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("imageNumber");
-    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("sourceSize");
+    QTest::addColumn<int>("factor");
 
-    QTest::newRow(".ico, first image") << "morvelant.ico" << 0 << 32;
-    QTest::newRow(".ico, second image") << "morvelant.ico" << 1 << 16;
-    QTest::newRow("PNG 32") << "morvelant-32.png" << 0 << 32;
-    QTest::newRow("PNG 16") << "morvelant-16.png" << 0 << 16;
+    QTest::newRow(".ico, first image") << "morvelant.ico" << 0 << 32 << 1;
+    QTest::newRow(".ico, second image") << "morvelant.ico" << 1 << 16 << 1;
+    QTest::newRow("PNG 32") << "morvelant-32.png" << 0 << 32 << 1;
+    QTest::newRow("PNG 16") << "morvelant-16.png" << 0 << 16 << 1;
+    // 48 is no whole multiple of 32; the 16-pixel image is, three times over.
+    QTest::newRow("PNG 48") << "morvelant-48.png" << 0 << 16 << 3;
+    QTest::newRow("PNG 64") << "morvelant-64.png" << 0 << 32 << 2;
+    QTest::newRow("PNG 128") << "morvelant-128.png" << 0 << 32 << 4;
+    QTest::newRow("PNG 256") << "morvelant-256.png" << 0 << 32 << 8;
 }
 
 void IconTest::filesShowTheSource()
 {
     QFETCH(QString, file);
     QFETCH(int, imageNumber);
-    QFETCH(int, size);
+    QFETCH(int, sourceSize);
+    QFETCH(int, factor);
 
     QImageReader reader(QStringLiteral(ICON_FILES_DIR "/") + file);
     for (int skipped = 0; skipped < imageNumber; ++skipped)
@@ -103,7 +111,7 @@ void IconTest::filesShowTheSource()
     const QImage made = reader.read().convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!made.isNull(), qPrintable(reader.errorString()));
 
-    const QString difference = firstDifference(made, sourceImage(size));
+    const QString difference = firstDifference(made, sourceImage(sourceSize), factor);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -1,5 +1,6 @@
 // Makes the icon files that the desktops take from the icon's XPM sources: a PNG of each image
-// for Linux, and one Windows .ico that holds them all as 16-colour bitmaps.
+// for Linux, larger PNGs for docks and software centres, and one Windows .ico that holds the
+// source images as 16-colour bitmaps.
 
 #include <QByteArray>
 #include <QDataStream>
@@ -8,9 +9,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -126,25 +129,56 @@ void writePng(const QImage& image, const QString& path)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QList<int> sizesFromList(const QString& list)
+{
+    QList<int> sizes;
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        sizes << item.toInt(&isNumber);
+        if (!isNumber || sizes.last() <= 0)
+            throw std::runtime_error("not a size: " + item.toStdString());
+    }
+    return sizes;
+}
+
+// A larger size comes from the largest image that it is a whole multiple of, each pixel
+// becoming a square of pixels, so that the one-pixel bars stay sharp at every size. (48 is no
+// multiple of 32, so it is the 16-pixel image three times over.)
+QImage scaledImage(const QList<QImage>& images, int size)
+{
+    const QImage* best = nullptr;
+    for (const QImage& image : images)
+        if (size % image.width() == 0 && (!best || image.width() > best->width()))
+            best = &image;
+    if (!best)
+        throw std::runtime_error("no image to scale to " + std::to_string(size) + " pixels");
+    return best->scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
-// usage: icon_files OUTPUT.ico SOURCE.xpm...
-// Each PNG is named after its source and lands beside the .ico.
+// usage: icon_files OUTPUT.ico SCALED_SIZES SOURCE.xpm...
+// Each PNG of a source is named after it; each scaled PNG after the .ico and its size, as in
+// NAME-64.png, for SCALED_SIZES such as 48,64,128,256. All land beside the .ico.
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        qCritical("usage: icon_files OUTPUT.ico SOURCE.xpm...");
+    if (argc < 4) {
+        qCritical("usage: icon_files OUTPUT.ico SCALED_SIZES SOURCE.xpm...");
         return 2;
     }
     try {
         const QString iconPath = QString::fromLocal8Bit(argv[1]);
+        const QList<int> scaledSizes = sizesFromList(QString::fromLocal8Bit(argv[2]));
         const QDir outputDir = QFileInfo(iconPath).dir();
         QList<QImage> images;
-        for (int i = 2; i < argc; ++i) {
+        for (int i = 3; i < argc; ++i) {
             const QString source = QString::fromLocal8Bit(argv[i]);
             images << readImage(source);
             writePng(images.last(), outputDir.filePath(QFileInfo(source).completeBaseName() + ".png"));
         }
+        const QString scaledName = QFileInfo(iconPath).completeBaseName() + "-%1.png";
+        for (int size : scaledSizes)
+            writePng(scaledImage(images, size), outputDir.filePath(scaledName.arg(size)));
         writeFile(iconPath, iconFile(images));
     } catch (const std::exception& error) {
         qCritical("icon_files: %s", error.what());
