@@ -18,32 +18,8 @@ struct Notation {
     QString minusSign;
     QString plusSign;
     char32_t zeroDigit = U'0';
-    qsizetype primaryGroup = 0;   // digits in the group next to the decimal mark
-    qsizetype secondaryGroup = 0; // digits in each group further left
+    const QLocale* locale = nullptr; // whose group sizes grouped digits must follow
 };
-
-qsizetype codePoints(const QString& text)
-{
-    return text.toUcs4().size();
-}
-
-// Qt knows each locale's group sizes (three and three mostly, three and then two under en_IN)
-// but does not publish them. They show in how the locale writes a long whole number.
-void measureGroupSizes(const QLocale& locale, Notation& notation)
-{
-    QLocale writer = locale;
-    writer.setNumberOptions(QLocale::DefaultNumberOptions);
-    const QString written = writer.toString(std::numeric_limits<qint64>::max());
-    const QStringList groups = notation.groupSeparator.isEmpty()
-        ? QStringList{written}
-        : written.split(notation.groupSeparator);
-    if (groups.size() < 3) {
-        notation.groupSeparator.clear(); // a locale that does not group its numbers
-        return;
-    }
-    notation.primaryGroup = codePoints(groups.back());
-    notation.secondaryGroup = codePoints(groups[groups.size() - 2]);
-}
 
 Notation localeNotation(const QLocale& locale)
 {
@@ -52,8 +28,32 @@ Notation localeNotation(const QLocale& locale)
     const QList<uint> zero = locale.zeroDigit().toUcs4();
     if (zero.size() == 1)
         notation.zeroDigit = zero.front();
-    measureGroupSizes(locale, notation);
+    notation.locale = &locale;
     return notation;
+}
+
+struct GroupSizes {
+    qsizetype primary;   // digits in the group next to the decimal mark
+    qsizetype secondary; // digits in each group further left
+};
+
+qsizetype codePoints(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+// Qt knows each locale's group sizes (three and three mostly, three and then two under en_IN)
+// but does not publish them. They show in how the locale writes a long whole number. Measured
+// only for texts that group their digits, which are few.
+std::optional<GroupSizes> groupSizes(const QLocale& locale, const QString& groupSeparator)
+{
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups =
+        writer.toString(std::numeric_limits<qint64>::max()).split(groupSeparator);
+    if (groups.size() < 3)
+        return std::nullopt; // a locale that does not group its numbers
+    return GroupSizes{codePoints(groups.back()), codePoints(groups[groups.size() - 2])};
 }
 
 Notation notationWithDecimalMark(Notation notation, QChar decimalMark)
@@ -67,14 +67,11 @@ Notation notationWithDecimalMark(Notation notation, QChar decimalMark)
 // is one of them reads it as the decimal mark, even where the locale groups digits with it.
 std::optional<QChar> loneDecimalMark(QStringView text, const Notation& notation)
 {
-    QStringList separators{QStringLiteral("."), QStringLiteral(",")};
+    qsizetype count = text.count(u'.') + text.count(u',');
     for (const QString& own : {notation.decimalMark, notation.groupSeparator}) {
-        if (!own.isEmpty() && !separators.contains(own))
-            separators << own;
+        if (!own.isEmpty() && own != u"." && own != u",")
+            count += text.count(own);
     }
-    qsizetype count = 0;
-    for (const QString& separator : separators)
-        count += text.count(separator);
     if (count != 1)
         return std::nullopt;
     for (const QChar mark : {QChar(u'.'), QChar(u',')}) {
@@ -152,13 +149,16 @@ private:
 // that does not start with 0.
 bool wellFormedGrouping(const QList<qsizetype>& groups, char firstDigit, const Notation& notation)
 {
-    const qsizetype first = groups.front();
-    if (first < 1 || first > notation.secondaryGroup || firstDigit == '0')
+    const std::optional<GroupSizes> sizes = groupSizes(*notation.locale, notation.groupSeparator);
+    if (!sizes)
         return false;
-    if (groups.back() != notation.primaryGroup)
+    const qsizetype first = groups.front();
+    if (first < 1 || first > sizes->secondary || firstDigit == '0')
+        return false;
+    if (groups.back() != sizes->primary)
         return false;
     return std::all_of(groups.begin() + 1, groups.end() - 1,
-                       [&](qsizetype group) { return group == notation.secondaryGroup; });
+                       [&](qsizetype group) { return group == sizes->secondary; });
 }
 
 // Digits, grouped only where the grouping is well formed.
