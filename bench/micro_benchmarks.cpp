@@ -46,7 +46,7 @@ const ReadCase readCases[] = {
     {"read/decimals", "0,5", 0.5},
     {"read/grouped", "1.000.000", 1e6},
     {"read/exponent", "2E+65", 2e65},
-    // Read a second time with "." as the decimal mark, after the German reading fails.
+    // A lone "." under the German locale, read with "." as the decimal mark.
     {"read/lone_point", "0.5", 0.5},
 };
 

@@ -1,6 +1,7 @@
-// Feeds any text to the number reader under a German and an English locale and stops at the
-// first reading that is inconsistent: a number whose exact value and double disagree, or whose
-// written result would not read back as itself.
+// Feeds any text to the number reader under German, English, French, Indian English and
+// Egyptian Arabic locales and stops at the first reading that is inconsistent: a number whose
+// exact value and double disagree, whose written result would not read back as itself, or a
+// text with one separator that German and English read differently.
 
 #include "platform/number_text.h"
 
@@ -81,6 +82,25 @@ void checkReading(const QString& text, const QLocale& locale)
     checkWrittenTextReadsBack(*number, text, locale);
 }
 
+bool sameReading(const std::optional<DecimalNumber>& a, const std::optional<DecimalNumber>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->negative == b->negative && a->digits == b->digits && a->exponent == b->exponent
+        && std::memcmp(&a->value, &b->value, sizeof(double)) == 0;
+}
+
+// German and English share their separators, "." and ",", with the roles swapped. A text with
+// just one of them means the same number under both.
+void checkOneSeparatorReadsAlike(const QString& text, const QLocale& german,
+                                 const QLocale& english)
+{
+    if (text.count(u'.') + text.count(u',') != 1)
+        return;
+    require(sameReading(platform::readNumber(text, german), platform::readNumber(text, english)),
+            "one separator read differently under German and English", text, german);
+}
+
 // The bytes as UTF-8, and as UTF-16, which reaches surrogates and characters beyond Latin.
 QString asUtf16(const std::uint8_t* data, std::size_t size)
 {
@@ -95,14 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const QLocale german(QLocale::German, QLocale::Germany);
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    static const QLocale locales[] = {german, english, QLocale(QLocale::French, QLocale::France),
+                                      QLocale(QLocale::English, QLocale::India),
+                                      QLocale(QLocale::Arabic, QLocale::Egypt)};
 
     const QString texts[] = {
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)),
         asUtf16(data, size),
     };
     for (const QString& text : texts) {
-        checkReading(text, german);
-        checkReading(text, english);
+        for (const QLocale& locale : locales)
+            checkReading(text, locale);
+        checkOneSeparatorReadsAlike(text, german, english);
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/number_text.h"
 
+#include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -16,6 +18,7 @@ struct Notation {
     QString minusSign;
     QString plusSign;
     char32_t zeroDigit = U'0';
+    const QLocale* locale = nullptr; // whose group sizes grouped digits must follow
 };
 
 Notation localeNotation(const QLocale& locale)
@@ -25,7 +28,32 @@ Notation localeNotation(const QLocale& locale)
     const QList<uint> zero = locale.zeroDigit().toUcs4();
     if (zero.size() == 1)
         notation.zeroDigit = zero.front();
+    notation.locale = &locale;
     return notation;
+}
+
+struct GroupSizes {
+    qsizetype primary;   // digits in the group next to the decimal mark
+    qsizetype secondary; // digits in each group further left
+};
+
+qsizetype codePoints(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+// Qt knows each locale's group sizes (three and three mostly, three and then two under en_IN)
+// but does not publish them. They show in how the locale writes a long whole number. Measured
+// only for texts that group their digits, which are few.
+std::optional<GroupSizes> groupSizes(const QLocale& locale, const QString& groupSeparator)
+{
+    QLocale writer = locale;
+    writer.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups =
+        writer.toString(std::numeric_limits<qint64>::max()).split(groupSeparator);
+    if (groups.size() < 3)
+        return std::nullopt; // a locale that does not group its numbers
+    return GroupSizes{codePoints(groups.back()), codePoints(groups[groups.size() - 2])};
 }
 
 Notation notationWithDecimalMark(Notation notation, QChar decimalMark)
@@ -33,6 +61,24 @@ Notation notationWithDecimalMark(Notation notation, QChar decimalMark)
     notation.decimalMark = decimalMark;
     notation.groupSeparator.clear();
     return notation;
+}
+
+// The window tells the user that either "." or "," may be used, so a text whose one separator
+// is one of them reads it as the decimal mark, even where the locale groups digits with it.
+std::optional<QChar> loneDecimalMark(QStringView text, const Notation& notation)
+{
+    qsizetype count = text.count(u'.') + text.count(u',');
+    for (const QString& own : {notation.decimalMark, notation.groupSeparator}) {
+        if (!own.isEmpty() && own != u"." && own != u",")
+            count += text.count(own);
+    }
+    if (count != 1)
+        return std::nullopt;
+    for (const QChar mark : {QChar(u'.'), QChar(u',')}) {
+        if (text.contains(mark))
+            return mark;
+    }
+    return std::nullopt;
 }
 
 // Large enough for any exponent that can matter, small enough that sums never overflow.
@@ -98,20 +144,30 @@ private:
     qsizetype position_ = 0;
 };
 
-// Digits, grouped only where the grouping is well formed: a first group of one to three
-// digits that does not start with 0, then groups of exactly three.
+// Grouping is well formed when it is the locale's own, counted from the decimal mark: the
+// primary group, then secondary groups, and leftmost a group of at most the secondary size
+// that does not start with 0.
+bool wellFormedGrouping(const QList<qsizetype>& groups, char firstDigit, const Notation& notation)
+{
+    const std::optional<GroupSizes> sizes = groupSizes(*notation.locale, notation.groupSeparator);
+    if (!sizes)
+        return false;
+    const qsizetype first = groups.front();
+    if (first < 1 || first > sizes->secondary || firstDigit == '0')
+        return false;
+    if (groups.back() != sizes->primary)
+        return false;
+    return std::all_of(groups.begin() + 1, groups.end() - 1,
+                       [&](qsizetype group) { return group == sizes->secondary; });
+}
+
+// Digits, grouped only where the grouping is well formed.
 bool takeIntegerPart(Scanner& scanner, const Notation& notation, std::string& digits)
 {
-    const qsizetype firstGroup = scanner.takeDigits(notation.zeroDigit, digits);
-    bool grouped = false;
-    while (scanner.take(notation.groupSeparator)) {
-        if (!grouped && (firstGroup < 1 || firstGroup > 3 || digits.front() == '0'))
-            return false;
-        grouped = true;
-        if (scanner.takeDigits(notation.zeroDigit, digits) != 3)
-            return false;
-    }
-    return true;
+    QList<qsizetype> groups{scanner.takeDigits(notation.zeroDigit, digits)};
+    while (scanner.take(notation.groupSeparator))
+        groups << scanner.takeDigits(notation.zeroDigit, digits);
+    return groups.size() == 1 || wellFormedGrouping(groups, digits.front(), notation);
 }
 
 std::optional<std::int64_t> takeExponent(Scanner& scanner, const Notation& notation)
@@ -162,7 +218,7 @@ DecimalNumber makeNumber(bool negative, std::string digits, std::int64_t exponen
 
 std::optional<DecimalNumber> readWith(QStringView text, const Notation& notation)
 {
-    Scanner scanner(text.trimmed());
+    Scanner scanner(text);
     const bool negative = scanner.takeMinus(notation);
     if (!negative)
         scanner.takePlus(notation);
@@ -206,17 +262,11 @@ bool DecimalNumber::magnitudeBelowPowerOfTen(int power) const
 
 std::optional<DecimalNumber> readNumber(const QString& text, const QLocale& locale)
 {
+    const QStringView trimmed = QStringView(text).trimmed();
     const Notation notation = localeNotation(locale);
-    if (std::optional<DecimalNumber> number = readWith(text, notation))
-        return number;
-
-    // The window tells the user that either "." or "," may be used, so a lone one of them is
-    // the decimal mark even where the locale would take it for digit grouping.
-    const qsizetype points = text.count(u'.');
-    const qsizetype commas = text.count(u',');
-    if (points + commas != 1)
-        return std::nullopt;
-    return readWith(text, notationWithDecimalMark(notation, points ? u'.' : u','));
+    if (const std::optional<QChar> mark = loneDecimalMark(trimmed, notation))
+        return readWith(trimmed, notationWithDecimalMark(notation, *mark));
+    return readWith(trimmed, notation);
 }
 
 QString writeNumber(double value, const QLocale& locale)

@@ -23,10 +23,11 @@ struct DecimalNumber {
     bool magnitudeBelowPowerOfTen(int power) const;
 };
 
-// Reads a text as the locale writes numbers: blanks around it, a sign, digits with the locale's
-// decimal mark, well-formed digit grouping and an exponent as writeNumber() writes it. A text
-// that does not read so, but holds exactly one "." or ",", is read with that one as the
-// decimal mark. Returns nothing for a text that is not a number either way.
+// Reads a text whose one separator is a "." or a "," with that one as the decimal mark, in
+// every locale. Any other text is read as the locale writes numbers: the locale's decimal mark
+// and digit grouping, where the grouping follows the locale's group sizes. Blanks around the
+// text, a sign and an exponent as writeNumber() writes it are read either way. Returns nothing
+// for a text that is not a number.
 std::optional<DecimalNumber> readNumber(const QString& text, const QLocale& locale);
 
 // At most 15 significant digits, no trailing zeros, the locale's decimal mark, no grouping,

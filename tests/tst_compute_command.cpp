@@ -92,6 +92,25 @@ void ComputeCommandTest::click_data()
     row("de 1000000 J 1E-28 m/s") << "de_DE" << "Gewicht" << "" << "1000000" << "1E-28" << QStringList() << "2E+65" << F << T << T;
     row("de 1000000 J 1000000 g") << "de_DE" << "msek" << "1000000" << "1000000" << "" << QStringList() << "44,7213595499958" << T << T << F;
     row("de 0,0001 g 100 m/s") << "de_DE" << "Joules" << "0,0001" << "" << "100" << QStringList() << "0,0005" << T << F << T;
+    row("de 1 J 26 m/s, speed squared first") << "de_DE" << "Gewicht" << "" << "1" << "26" << QStringList() << "2,9585798816568" << F << T << T;
+
+    // One "." or "," is the decimal mark in every locale, even before three digits.
+    row("de 8.40 g 100 m/s") << "de_DE" << "Joules" << "8.40" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("de 8.400 g 100 m/s") << "de_DE" << "Joules" << "8.400" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("de 1.500 g 1.000 m/s") << "de_DE" << "Joules" << "1.500" << "" << "1.000" << QStringList() << "0,00075" << T << F << T;
+    row("en 8,400 g 100 m/s") << "en_US" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("en 1,500 g 1,000 m/s") << "en_US" << "Joules" << "1,500" << "" << "1,000" << QStringList() << "0.00075" << T << F << T;
+    row("fr 8,400 g 100 m/s") << "fr_FR" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("fr 8.400 g 100 m/s") << "fr_FR" << "Joules" << "8.400" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("in 8,400 g 100 m/s") << "en_IN" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
+    row("ar 8,400 g 100 m/s") << "ar_EG" << "Joules" << "8,400" << "" << "100" << QStringList() << QStringLiteral("٤٢") << T << F << T;
+    row("ar 8.400 g 100 m/s") << "ar_EG" << "Joules" << "8.400" << "" << "100" << QStringList() << QStringLiteral("٤٢") << T << F << T;
+    // More separators: the locale's decimal mark and its own digit grouping.
+    row("de 1.000.000 J 1.000,5 g") << "de_DE" << "msek" << "1.000,5" << "1.000.000" << "" << QStringList() << "1413,8601415098" << T << T << F;
+    row("en 1,000,000 J 1,000.5 g") << "en_US" << "msek" << "1,000.5" << "1,000,000" << "" << QStringList() << "1413.8601415098" << T << T << F;
+    row("fr 1 000 000 J 1 000,5 g") << "fr_FR" << "msek" << QStringLiteral("1\u202F000,5") << QStringLiteral("1\u202F000\u202F000") << "" << QStringList() << "1413,8601415098" << T << T << F;
+    row("in 1,00,000 J 1,000.5 g") << "en_IN" << "msek" << "1,000.5" << "1,00,000" << "" << QStringList() << "447.101834009896" << T << T << F;
+    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << "msek" << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
 
     // Missing values.
     row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(gewichtName), empty(msekName)} << "" << F << F << F;
@@ -105,6 +124,7 @@ void ComputeCommandTest::click_data()
     row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(joulesName)} << "" << F << F << T;
     row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(gewichtName)} << "" << F << T << F;
     row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(msekName)} << "" << T << F << F;
+    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(msekName)} << "" << T << F << F;
 
     // The lower limit.
     row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
@@ -112,12 +132,17 @@ void ComputeCommandTest::click_data()
     row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
     row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
     row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
 
     // Texts that are no number at all.
     row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
     row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(joulesName)} << "" << F << F << T;
     row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(msekName)} << "" << T << F << F;
     row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
 
     // Both inputs fail: one message each, in field order.
     row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(gewichtName), empty(joulesName)} << "" << F << F << F;

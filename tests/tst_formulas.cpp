@@ -68,6 +68,9 @@ void FormulasTest::results_data()
     QTest::newRow("Joule 3 m/s 1 g") << joule << 3.0 << 1.0 << 0.0045000000000000005;
     QTest::newRow("Gramm 1 J 3 m/s") << gramm << 1.0 << 3.0 << 222.2222222222222;
     QTest::newRow("mSec 1 J 19 g") << mSec << 1.0 << 19.0 << 10.259783520851542;
+    // The speed is squared first and divided by once; dividing twice by the speed shows
+    // another 15th digit (2.95857988165681).
+    QTest::newRow("Gramm 1 J 26 m/s") << gramm << 1.0 << 26.0 << 2.9585798816568047;
     // Results are not bounded by the range of the inputs.
     QTest::newRow("Gramm 1000000 J 1 m/s") << gramm << 1e6 << 1.0 << 2e9;
     QTest::newRow("Joule 1000000 m/s 1000000 g") << joule << 1e6 << 1e6 << 5e14;

@@ -87,25 +87,28 @@ void NumberTextTest::readsNumbers_data()
         QTest::addRow("%s %s", locale, qPrintable(text))
             << QString::fromLatin1(locale) << text << QString::fromLatin1(exact) << value;
     };
-    row("de_DE", "0,5", "5e-1", 0.5);
-    row("de_DE", "0.5", "5e-1", 0.5);
-    row("de_DE", "0.250", "25e-2", 0.25);
-    row("de_DE", "1.000,5", "10005e-1", 1000.5);
-    row("de_DE", "1.500", "15e2", 1500);
-    row("de_DE", "12.345.678", "12345678e0", 12345678);
-    row("de_DE", "1000.5", "10005e-1", 1000.5);
-    row("de_DE", "1.23", "123e-2", 1.23);
-    row("de_DE", ",5", "5e-1", 0.5);
+    // One separator, "." or ",", is the decimal mark in every locale, also before three digits.
+    for (const char* locale : {"de_DE", "en_US", "fr_FR", "en_IN", "ar_EG"}) {
+        row(locale, "8.400", "84e-1", 8.4);
+        row(locale, "8,400", "84e-1", 8.4);
+        row(locale, "1.000", "1e0", 1);
+        row(locale, "1,000", "1e0", 1);
+        row(locale, "100.000", "1e2", 100);
+        row(locale, "0,250", "25e-2", 0.25);
+        row(locale, "1000.5", "10005e-1", 1000.5);
+        row(locale, ",5", "5e-1", 0.5);
+        row(locale, "5.", "5e0", 5);
+        row(locale, "1,5E+3", "15e2", 1500);
+    }
     row("de_DE", "5,", "5e0", 5);
-    row("de_DE", "5.", "5e0", 5);
     row("de_DE", "007", "7e0", 7);
     row("de_DE", " -5 ", "-5e0", -5);
     row("de_DE", "+3", "3e0", 3);
     row("de_DE", "0", "0", 0);
     row("de_DE", "0,000", "0", 0);
-    row("de_DE", "1,5E+3", "15e2", 1500);
     row("de_DE", "2E+65", "2e65", 2e65);
     row("de_DE", "1,23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
+    row("en_US", "1.23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
     row("de_DE", "5E-88", "5e-88", 5e-88);
     row("de_DE", "1e-05", "1e-5", 1e-5);
     row("de_DE", "1000000,00000000001", "100000000000000001e-11", 1e6);
@@ -113,15 +116,27 @@ void NumberTextTest::readsNumbers_data()
     row("de_DE", "9007199254740993", "9007199254740993e0", 9007199254740992.0);
     row("de_DE", "0,1000000000000000055511151231257827021181583404541015625",
         "1000000000000000055511151231257827021181583404541015625e-55", 0.1);
-    row("en_US", "0.5", "5e-1", 0.5);
-    row("en_US", "0,5", "5e-1", 0.5);
-    row("en_US", "0,250", "25e-2", 0.25);
+
+    // More than one separator: the locale's decimal mark and its own grouping.
+    row("de_DE", "1.000.000", "1e6", 1e6);
+    row("de_DE", "12.345.678", "12345678e0", 12345678);
+    row("de_DE", "1.000,5", "10005e-1", 1000.5);
+    row("de_DE", "1.000.000,000", "1e6", 1e6);
+    row("en_US", "1,000,000", "1e6", 1e6);
     row("en_US", "1,000.5", "10005e-1", 1000.5);
-    row("en_US", "1,500", "15e2", 1500);
-    row("en_US", "1000,5", "10005e-1", 1000.5);
-    row("en_US", "1.23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
+    row("fr_FR", QStringLiteral("1\u202F000,5"), "10005e-1", 1000.5);
+    row("fr_FR", QStringLiteral("1\u202F000\u202F000"), "1e6", 1e6);
+    row("en_IN", "1,00,000", "1e5", 1e5);
+    row("en_IN", "12,34,567.5", "12345675e-1", 1234567.5);
+    row("en_IN", "1,000.5", "10005e-1", 1000.5);
+    row("ar_EG", QStringLiteral("١٬٠٠٠٬٠٠٠"), "1e6", 1e6);
+    row("ar_EG", QStringLiteral("١٬٠٠٠٫٥"), "10005e-1", 1000.5);
+    // A separator of the locale's own that is neither "." nor "," keeps its meaning there.
+    row("fr_FR", QStringLiteral("1\u202F000"), "1e3", 1000);
+    row("ar_EG", QStringLiteral("١٬٠٠٠"), "1e3", 1000);
     // A locale with digits, signs and an exponent mark of its own reads what it writes.
     row("ar_EG", QStringLiteral("٣٠٫٦٢٥"), "30625e-3", 30.625);
+    row("ar_EG", QStringLiteral("٣٠.٦٢٥"), "30625e-3", 30.625);
     row("ar_EG", QStringLiteral("٢اس\u061C+٦٥"), "2e65", 2e65);
 }
 
@@ -166,8 +181,21 @@ void NumberTextTest::rejectsNonNumbers_data()
         row(locale, QStringLiteral("١٢"));
         row(locale, QStringLiteral("１２"));
     }
+    // Grouping that is not the locale's own, and separators in the wrong order.
     row("de_DE", "0.000.001");
+    row("de_DE", "1234.567,5");
+    row("de_DE", "1.000.00");
+    row("de_DE", "1,000.5");
     row("en_US", "1.000,5");
+    row("en_US", "1234,567.5");
+    row("en_US", "1.000.000");
+    row("fr_FR", "1.000,5");
+    row("fr_FR", "1,000.5");
+    row("en_IN", "100,000.5");
+    row("en_IN", "1,000,000");
+    row("en_IN", "1,00,000,000");
+    row("ar_EG", "1,000.5");
+    row("ar_EG", "1.000,5");
 }
 
 void NumberTextTest::rejectsNonNumbers()
@@ -196,6 +224,9 @@ void NumberTextTest::rangeLimits_data()
                                                     << false;
     QTest::newRow("9,99E-29") << "9,99E-29" << false << true;
     QTest::newRow("1E-999999999999999999") << "1E-999999999999999999" << false << true;
+    // Exponents beyond 64 bits stay beyond every limit rather than wrap around.
+    QTest::newRow("1E+18446744073709551617") << "1E+18446744073709551617" << true << false;
+    QTest::newRow("5E-9223372036854775809") << "5E-9223372036854775809" << false << true;
     QTest::newRow("0") << "0" << false << true;
 }
 
@@ -242,34 +273,38 @@ void NumberTextTest::writesNumbers()
 
 void NumberTextTest::writtenTextReadsBack_data()
 {
-    QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
 
-    for (const char* locale : {"de_DE", "en_US", "fr_FR", "de_CH", "ar_EG"}) {
-        for (double value : {0.0045000000000000005, 30.625, 123456.789, 5e14, 1e15, 2e65,
-                             5e-88, 1.0 / 3.0, 1e-5, 1e6, 999999.9999999999})
-            QTest::addRow("%s %.17g", locale, value) << QString::fromLatin1(locale) << value;
-    }
+    for (double value : {0.0045000000000000005, 30.625, 123456.789, 5e14, 1e15, 2e65, 5e-88,
+                         1.0 / 3.0, 1e-5, 1e6, 999999.9999999999})
+        QTest::addRow("%.17g", value) << value;
 }
 
+// Results carry no grouping and at most one decimal mark, so they read back in every locale
+// Qt knows, whatever its separators, digits and signs.
 void NumberTextTest::writtenTextReadsBack()
 {
-    QFETCH(QString, locale);
     QFETCH(double, value);
 
-    const QLocale inLocale(locale);
-    const QString written = writeNumber(value, inLocale);
-    const std::optional<DecimalNumber> number = readNumber(written, inLocale);
-    QVERIFY2(number, qPrintable(written));
-    QCOMPARE(writeNumber(number->value, inLocale), written);
-    QVERIFY(qAbs(number->value - value) <= qAbs(value) * 1e-14);
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 500);
+    for (const QLocale& locale : locales) {
+        const QString written = writeNumber(value, locale);
+        const std::optional<DecimalNumber> number = readNumber(written, locale);
+        if (!number || writeNumber(number->value, locale) != written
+            || qAbs(number->value - value) > qAbs(value) * 1e-14)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 reads back as %3")
+                                 .arg(locale.bcp47Name(), written)
+                                 .arg(number ? number->value : qQNaN(), 0, 'g', 17)));
+    }
 }
 
 void NumberTextTest::writtenTextReadsBackAcrossTheResultRange_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("de_DE") << "de_DE";
-    QTest::newRow("en_US") << "en_US";
+    for (const char* locale : {"de_DE", "en_US", "fr_FR", "en_IN", "ar_EG"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 
 // A result that the user turns into an input must read back as the number that was shown.
