@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <utility>
 
@@ -73,10 +75,39 @@ constexpr std::pair<const char*, const char*> rowLabels[] = {
 constexpr int clientWidthTwips = 6645;
 constexpr int clientHeightTwips = 2760;
 
-// 15 twips make one device-independent pixel.
-int pixels(int twips)
+constexpr double twipsPerInch = 1440.0;
+
+// How many pixels make an inch is the window's logical DPI: 96 under Qt's own scaling, more
+// where the desktop asks for larger type.
+int pixels(int twips, int dotsPerInch)
 {
-    return qRound(twips / 15.0);
+    return qRound(twips * dotsPerInch / twipsPerInch);
+}
+
+// Each edge is converted on its own, so that controls that meet in twips meet in pixels.
+QRect pixelRect(const ControlLayout& row, const QWidget* window)
+{
+    const int dpiX = window->logicalDpiX();
+    const int dpiY = window->logicalDpiY();
+    const int left = pixels(row.left, dpiX);
+    const int top = pixels(row.top, dpiY);
+    return QRect(left, top, pixels(row.left + row.width, dpiX) - left,
+                 pixels(row.top + row.height, dpiY) - top);
+}
+
+// An option button shows nothing but its selection mark; where the layout leaves less room
+// than the style draws the mark in, the button grows about its centre.
+QRect showingWholeMark(const QRadioButton* button, const QRect& laidOut)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(0, 0), laidOut.size());
+    const QSize mark =
+        button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).size();
+    QRect grown = laidOut;
+    grown.setSize(laidOut.size().expandedTo(mark));
+    grown.moveCenter(laidOut.center());
+    return grown;
 }
 
 QWidget* createControl(const ControlLayout& row, QWidget* container)
@@ -127,7 +158,8 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     setWindowTitle(platform::applicationTitle());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+    setFixedSize(pixels(clientWidthTwips, logicalDpiX()),
+                 pixels(clientHeightTwips, logicalDpiY()));
     setWindowIcon(platform::programIcon());
     platform::keepOffTaskBar(this);
 
@@ -151,8 +183,9 @@ void Morvelant_Form::buildControls()
         QWidget* container = row.container ? findChild<QWidget*>(QLatin1String(row.container)) : this;
         QWidget* control = createControl(row, container);
         control->setObjectName(QLatin1String(row.name));
-        control->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width),
-                             pixels(row.height));
+        const QRect geometry = pixelRect(row, this);
+        auto* optionButton = qobject_cast<QRadioButton*>(control);
+        control->setGeometry(optionButton ? showingWholeMark(optionButton, geometry) : geometry);
         if (row.tooltip)
             control->setToolTip(QString::fromUtf8(row.tooltip));
         if (control->focusPolicy() & Qt::TabFocus)
@@ -191,10 +224,13 @@ void Morvelant_Form::buildControls()
     bind(morvelant, "morvelant");
     bind(ende, "ende");
 
-    // The divider lines run behind the fields and the option buttons that they touch.
+    // The divider lines run behind the fields and the option buttons that they touch; the
+    // captions run over the lines and the border of Frame2, which the longest one reaches.
     for (QWidget* front : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Gewicht),
                            static_cast<QWidget*>(Joules), static_cast<QWidget*>(msek)})
         front->raise();
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        label->raise();
 }
 
 // The layout was drawn for a font in which every caption fits its label, two lines high where

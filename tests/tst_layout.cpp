@@ -1,0 +1,230 @@
+// The window's layout at one scale factor or logical DPI, which the environment sets for the
+// whole process: the build runs this program once per setting. It saves a picture of the
+// window at that setting into the test artifacts.
+
+#include "recorded_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace {
+
+int pixels(int twips, int dotsPerInch)
+{
+    return qRound(twips * dotsPerInch / 1440.0);
+}
+
+// Why part of `box` (in the widget's coordinates) cannot be seen: the widget's or a
+// container's edge cuts it, or a control drawn above covers it. Empty when the whole box shows.
+QString hiddenPart(const QWidget* widget, const QRect& box)
+{
+    QRect mapped = box;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (!w->rect().contains(mapped))
+            return QStringLiteral("%1 cut by the edge of %2")
+                .arg(widget->objectName(), w->objectName());
+        const QWidget* container = w->parentWidget();
+        if (!container)
+            break;
+        mapped.translate(w->pos());
+        const QObjectList& stack = container->children();
+        for (qsizetype i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(stack[i]);
+            if (above && above->isVisibleTo(container) && above->geometry().intersects(mapped))
+                return QStringLiteral("%1 covered by %2").arg(widget->objectName(),
+                                                              above->objectName());
+        }
+    }
+    return {};
+}
+
+// The rectangle a push button's or a label's caption takes, as the widget lays it out.
+QRect captionBox(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->fontMetrics().boundingRect(label->contentsRect(),
+                                                 int(label->alignment()) | Qt::TextWordWrap,
+                                                 label->text());
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                           button);
+    return button->fontMetrics().boundingRect(contents, Qt::AlignCenter, button->text());
+}
+
+QRect selectionMark(const QRadioButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void settingTakesEffect();
+    void windowSize();
+    void controlsWhereLaidOut_data();
+    void controlsWhereLaidOut();
+    void optionButtonsShowTheirWholeMark();
+    void captionsShowWhole();
+    void picture();
+};
+
+void LayoutTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Guards the other checks against a platform that ignores the setting it runs under.
+void LayoutTest::settingTakesEffect()
+{
+    RecordedForm recorded;
+    const QByteArray fontDpi = qgetenv("QT_FONT_DPI");
+    const QByteArray scaleFactor = qgetenv("QT_SCALE_FACTOR");
+
+    const int dpi = fontDpi.isEmpty() ? 96 : fontDpi.toInt();
+    QCOMPARE(recorded.form.logicalDpiY(), dpi);
+    QCOMPARE(recorded.form.fontMetrics().fontDpi(), dpi);
+    QCOMPARE(recorded.form.devicePixelRatioF(),
+             scaleFactor.isEmpty() ? 1.0 : scaleFactor.toDouble());
+}
+
+void LayoutTest::windowSize()
+{
+    RecordedForm recorded;
+    const Morvelant_Form& form = recorded.form;
+
+    const QSize expected(pixels(6645, form.logicalDpiX()), pixels(2760, form.logicalDpiY()));
+    QCOMPARE(form.size(), expected);
+    QCOMPARE(form.minimumSize(), expected);
+    QCOMPARE(form.maximumSize(), expected);
+}
+
+void LayoutTest::controlsWhereLaidOut_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    // In twips, inside the container.
+    QTest::newRow("Background") << 0 << 0 << 6615 << 2055;
+    QTest::newRow("Frame") << 120 << 0 << 6375 << 1935;
+    QTest::newRow("Label6") << 600 << 0 << 735 << 255;
+    QTest::newRow("Label2") << 2160 << 0 << 1455 << 375;
+    QTest::newRow("Label5") << 3840 << 0 << 2295 << 375;
+    QTest::newRow("Frame4") << 120 << 360 << 5895 << 135;
+    QTest::newRow("Label1") << 120 << 600 << 2055 << 255;
+    QTest::newRow("Gewicht") << 3840 << 530 << 2175 << 375;
+    QTest::newRow("Frame3") << 120 << 840 << 5895 << 135;
+    QTest::newRow("Label3") << 720 << 1080 << 615 << 255;
+    QTest::newRow("Joules") << 3840 << 970 << 2175 << 375;
+    QTest::newRow("Frame1") << 120 << 1320 << 5895 << 135;
+    QTest::newRow("Label4") << 360 << 1560 << 1455 << 255;
+    QTest::newRow("msek") << 3840 << 1440 << 2175 << 375;
+    QTest::newRow("Frame2") << 2160 << 480 << 1575 << 1335;
+    QTest::newRow("Gewicht_check") << 720 << 120 << 255 << 255;
+    QTest::newRow("Joules_Check") << 720 << 600 << 255 << 255;
+    QTest::newRow("Msek_check") << 720 << 1080 << 255 << 195;
+    QTest::newRow("info") << 120 << 2160 << 495 << 495;
+    QTest::newRow("Formeln") << 720 << 2160 << 1575 << 495;
+    QTest::newRow("morvelant") << 2400 << 2160 << 2055 << 495;
+    QTest::newRow("ende") << 5040 << 2160 << 1335 << 495;
+}
+
+// Every edge where the layout puts it at this DPI. An option button may be larger than laid
+// out, but only as far as its mark needs, and about the same centre.
+void LayoutTest::controlsWhereLaidOut()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    RecordedForm recorded;
+    const auto* control =
+        recorded.form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    const int dpiX = recorded.form.logicalDpiX();
+    const int dpiY = recorded.form.logicalDpiY();
+    const QRect laidOut(QPoint(pixels(left, dpiX), pixels(top, dpiY)),
+                        QPoint(pixels(left + width, dpiX) - 1, pixels(top + height, dpiY) - 1));
+
+    const auto* optionButton = qobject_cast<const QRadioButton*>(control);
+    if (!optionButton) {
+        QCOMPARE(control->geometry(), laidOut);
+        return;
+    }
+    const QRect actual = control->geometry();
+    QCOMPARE(actual.size(), laidOut.size().expandedTo(selectionMark(optionButton).size()));
+    QVERIFY2(actual.contains(laidOut), qPrintable(QDebug::toString(actual)));
+    // Twice the centre, so that half pixels count.
+    const QPoint centreOffset = (actual.topLeft() + actual.bottomRight())
+                                - (laidOut.topLeft() + laidOut.bottomRight());
+    QVERIFY2(qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
+             qPrintable(QDebug::toString(actual)));
+}
+
+void LayoutTest::optionButtonsShowTheirWholeMark()
+{
+    RecordedForm recorded;
+    const QList<QRadioButton*> buttons = recorded.form.findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 3);
+    for (const QRadioButton* button : buttons) {
+        const QString hidden = hiddenPart(button, selectionMark(button));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+}
+
+void LayoutTest::captionsShowWhole()
+{
+    RecordedForm recorded;
+    const Morvelant_Form& form = recorded.form;
+    const QList<const QWidget*> captioned = {form.Label1, form.Label2, form.Label3,
+                                             form.Label4, form.Label5, form.Label6, form.info,
+                                             form.Formeln, form.morvelant, form.ende};
+    for (const QWidget* control : captioned) {
+        const QString hidden = hiddenPart(control, captionBox(control));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+}
+
+void LayoutTest::picture()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QPixmap picture = form.grab();
+    QCOMPARE(picture.size(), form.size() * form.devicePixelRatioF());
+    const QDir artifacts(QStringLiteral(TEST_ARTIFACTS_DIR));
+    QVERIFY(artifacts.mkpath(QStringLiteral(".")));
+    const QString name = QStringLiteral("window-dpi%1-scale%2.png")
+                             .arg(form.logicalDpiY())
+                             .arg(form.devicePixelRatioF());
+    QVERIFY(picture.save(artifacts.filePath(name)));
+    form.close();
+}
+
+// Not QTEST_MAIN: that fixes the font DPI at 96, whatever the setting.
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    LayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout.moc"
