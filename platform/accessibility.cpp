@@ -1,6 +1,8 @@
 #include "platform/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -100,9 +102,11 @@ public:
         return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int) override { field()->setCursorPosition(startIndex); }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    // The whole text has the field's one font: one run without attributes of its own.
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -117,6 +121,37 @@ public:
 
 private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// Delays a field's own handling of the focus, which moves and reports its text cursor, until
+// Qt has reported the focus; only while an assistive tool listens.
+class FocusBeforeCursor : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn || delivering_ || !QAccessible::isActive())
+            return false;
+        auto* field = static_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        QMetaObject::invokeMethod(
+            this,
+            [this, field, reason] {
+                if (!field->hasFocus())
+                    return;
+                QFocusEvent focusIn(QEvent::FocusIn, reason);
+                delivering_ = true;
+                QCoreApplication::sendEvent(field, &focusIn);
+                delivering_ = false;
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    bool delivering_ = false;
 };
 
 // Asked with the object's own class first, then with each base class; the first answer counts.
@@ -138,6 +173,11 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(roleProperty, QVariant::fromValue(role));
+}
+
+void announceFocusBeforeCursor(QLineEdit* field)
+{
+    field->installEventFilter(new FocusBeforeCursor(field));
 }
 
 void installAccessibleInterfaces()

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -11,6 +12,11 @@ namespace platform {
 // widget a client area and every frame a border, and screen readers take a border for a window
 // of its own. Call it right after creating the widget, before anything asks about it.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Qt tells of a field's text cursor before it tells that the field has the focus; a screen
+// reader (Orca) then takes the field for one already announced and says nothing. This makes
+// the field report its cursor after its focus.
+void announceFocusBeforeCursor(QLineEdit* field);
 
 // Lets the program's own accessible descriptions take over from Qt's: the roles given above,
 // and single-line fields that refuse every change from an assistive tool while read-only.

@@ -9,8 +9,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
 # What the tests need besides: X servers and the tools that drive and read the real window, the
+# screen reader with its session bus, window manager and German locale sources, the
 # installation, the Debian package and the Windows resources, and clang for the sanitizer build.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
+test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib orca python3-pyatspi
+    at-spi2-core dbus-x11 openbox locales desktop-file-utils dpkg-dev
     binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
 
 # install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,

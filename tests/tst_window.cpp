@@ -75,6 +75,7 @@ private slots:
     void onlyTheWindowIsAWindow();
     void lockedFieldRefusesAccessibleText_data();
     void lockedFieldRefusesAccessibleText();
+    void fieldTextReadsAsOneRun();
     void tabFollowsTabIndex();
     void closing_data();
     void closing();
@@ -362,6 +363,28 @@ void WindowTest::lockedFieldRefusesAccessibleText()
     QCOMPARE(form.Joules->text(), QStringLiteral("10"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Joules)->text(QAccessible::Value),
              QStringLiteral("10"));
+}
+
+// A screen reader reads a field run by run of equal attributes, and its selection.
+void WindowTest::fieldTextReadsAsOneRun()
+{
+    RecordedForm recorded;
+    recorded.form.Joules->setText(QStringLiteral("30,625"));
+    recorded.form.Joules->selectAll();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(recorded.form.Joules)->textInterface();
+    QVERIFY(text);
+
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, 6), QStringLiteral("30,625"));
+    int start = -1, end = -1;
+    for (int offset : {0, 3, 5}) {
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 6));
+    }
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 6));
 }
 
 void WindowTest::tabFollowsTabIndex()

@@ -143,6 +143,8 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
 
     buildControls();
     nameAfterLabels(this);
+    for (QLineEdit* field : {Gewicht, Joules, msek})
+        platform::announceFocusBeforeCursor(field);
     fitFontToLabels();
     Joules_Check->setChecked(true);
     platform::setBackColour(Gewicht, SystemColour::Menu);
