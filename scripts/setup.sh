@@ -8,11 +8,15 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # window sets its task-bar state with, and a font to show its captions.
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
-# What the tests need besides: X servers and the tools that drive and read the real window, the
-# installation, the Debian package (with Debian's checkers of packages and AppStream listings)
-# and the Windows resources, and clang for the sanitizer build.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
-    lintian appstream binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
+# What the tests need besides, by what they drive or read.
+test_packages=(
+    xvfb xauth xdotool x11-utils imagemagick python3-xlib      # the real window on an X server
+    openbox                                                    # a real window manager
+    orca python3-pyatspi at-spi2-core dbus-x11 locales         # the screen reader and its bus
+    desktop-file-utils dpkg-dev lintian appstream              # installation and Debian package
+    binutils-mingw-w64-x86-64                                  # the Windows resources
+    clang-14 libclang-rt-14-dev                                # the sanitizer build
+)
 
 # install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,
 # only prints the packages asked for, one a line, and installs nothing.

@@ -24,7 +24,13 @@ QRadioButton* optionFor(Morvelant_Form& form, QChar letter)
     return letter == u'G' ? form.Gewicht_check : letter == u'J' ? form.Joules_Check : form.Msek_check;
 }
 
-// The field of the selected option button must be the only locked one, in the scroll-bar colour.
+QAccessible::State accessibleState(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->state();
+}
+
+// The field of the selected option button must be the only locked one, in the scroll-bar colour,
+// and a screen reader must be told so.
 void verifyTargetFollowsOption(Morvelant_Form& form)
 {
     const QList<std::pair<QRadioButton*, QLineEdit*>> pairs = {
@@ -39,6 +45,9 @@ void verifyTargetFollowsOption(Morvelant_Form& form)
         QCOMPARE(field->palette().color(QPalette::Base),
                  platform::toColor(platform::backColour(field), QApplication::palette()));
         locked += field->isReadOnly();
+        QCOMPARE(bool(accessibleState(option).checked), selected);
+        QCOMPARE(bool(accessibleState(field).readOnly), selected);
+        QCOMPARE(bool(accessibleState(field).editable), !selected);
     }
     QCOMPARE(locked, 1);
 }
@@ -54,6 +63,8 @@ private slots:
     void isAFixedToolWindow();
     void optionClicksMoveTheTarget_data();
     void optionClicksMoveTheTarget();
+    void otherWaysOfSelectingMoveTheTarget_data();
+    void otherWaysOfSelectingMoveTheTarget();
     void unselectedOptionHandlerChangesNothing();
     void switchingKeepsEveryText();
     void lockedFieldStillTakesProgramText();
@@ -61,6 +72,10 @@ private slots:
     void captionsFitTheirLabels();
     void screenReaderNames_data();
     void screenReaderNames();
+    void onlyTheWindowIsAWindow();
+    void lockedFieldRefusesAccessibleText_data();
+    void lockedFieldRefusesAccessibleText();
+    void fieldTextReadsAsOneRun();
     void tabFollowsTabIndex();
     void closing_data();
     void closing();
@@ -137,13 +152,53 @@ void WindowTest::optionClicksMoveTheTarget()
     }
 }
 
+// An assistive tool selects with the button's accessible action, the program with setChecked;
+// either must move the target as a click does.
+void WindowTest::otherWaysOfSelectingMoveTheTarget_data()
+{
+    QTest::addColumn<bool>("byAction");
+    QTest::addColumn<QString>("selections");
+
+    for (const bool byAction : {true, false}) {
+        const char* way = byAction ? "action" : "program";
+        for (const char* selections : {"G", "M", "GMJ", "MGGJM"})
+            QTest::addRow("%s %s", way, selections) << byAction << QString::fromLatin1(selections);
+    }
+}
+
+void WindowTest::otherWaysOfSelectingMoveTheTarget()
+{
+    QFETCH(bool, byAction);
+    QFETCH(QString, selections);
+    RecordedForm recorded;
+    recorded.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&recorded.form));
+
+    for (QChar letter : selections) {
+        QRadioButton* option = optionFor(recorded.form, letter);
+        if (byAction) {
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(option)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(!actions->actionNames().isEmpty());
+            actions->doAction(actions->actionNames().constFirst());
+        } else {
+            option->setChecked(true);
+        }
+        QTRY_COMPARE(value(option), Boolean::True);
+        verifyTargetFollowsOption(recorded.form);
+    }
+    recorded.form.close();
+}
+
+// The handler reads its own button, whatever the notification says.
 void WindowTest::unselectedOptionHandlerChangesNothing()
 {
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
 
-    emit form.Msek_check->clicked(false);
-    emit form.Gewicht_check->clicked(false);
+    emit form.Msek_check->toggled(true);
+    emit form.Gewicht_check->toggled(true);
 
     QVERIFY(form.Joules->isReadOnly());
     verifyTargetFollowsOption(form);
@@ -226,6 +281,11 @@ void WindowTest::screenReaderNames_data()
     QTest::newRow("Formeln") << "Formeln" << QAccessible::Button << "Formeln";
     QTest::newRow("morvelant") << "morvelant" << QAccessible::Button << "Morvelant";
     QTest::newRow("ende") << "ende" << QAccessible::Button << "Beenden";
+    QTest::newRow("window") << "Morvelant_Form" << QAccessible::Window << "Morvelant";
+    QTest::newRow("Background") << "Background" << QAccessible::Pane << "";
+    QTest::newRow("Frame2") << "Frame2" << QAccessible::Grouping << "Was soll berechnet werden ?";
+    for (const char* frame : {"Frame", "Frame1", "Frame3", "Frame4"})
+        QTest::newRow(frame) << frame << QAccessible::Grouping << "";
 }
 
 void WindowTest::screenReaderNames()
@@ -234,13 +294,97 @@ void WindowTest::screenReaderNames()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     RecordedForm recorded;
-    auto* widget = recorded.form.findChild<QWidget*>(control);
+    QWidget* widget = control == recorded.form.objectName()
+        ? &recorded.form
+        : recorded.form.findChild<QWidget*>(control);
     QVERIFY(widget);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+// A screen reader takes the nearest window above a control for the control's window; a
+// container that called itself one would hide its controls.
+void WindowTest::onlyTheWindowIsAWindow()
+{
+    RecordedForm recorded;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&recorded.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->parent()->role(), QAccessible::Application);
+
+    for (QWidget* control : recorded.form.findChildren<QWidget*>()) {
+        QAccessibleInterface* above = QAccessible::queryAccessibleInterface(control)->parent();
+        for (; above && above != window; above = above->parent())
+            QVERIFY2(above->role() != QAccessible::Window && above->role() != QAccessible::Border,
+                     qPrintable(control->objectName()));
+        QVERIFY2(above == window, qPrintable(control->objectName()));
+    }
+}
+
+void WindowTest::lockedFieldRefusesAccessibleText_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("openFieldAfter");
+
+    // The open field holds "10" before each change.
+    QTest::newRow("insert") << "insert" << "150";
+    QTest::newRow("delete") << "delete" << "0";
+    QTest::newRow("replace") << "replace" << "25";
+    QTest::newRow("set value") << "value" << "33";
+}
+
+void WindowTest::lockedFieldRefusesAccessibleText()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, openFieldAfter);
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.Gewicht->setText(QStringLiteral("10"));
+    form.Joules->setText(QStringLiteral("10"));
+    QVERIFY(form.Joules->isReadOnly());
+
+    for (QLineEdit* field : {form.Gewicht, form.Joules}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable);
+        if (change == u"insert")
+            editable->insertText(1, QStringLiteral("5"));
+        else if (change == u"delete")
+            editable->deleteText(0, 1);
+        else if (change == u"replace")
+            editable->replaceText(0, 2, QStringLiteral("25"));
+        else
+            accessible->setText(QAccessible::Value, QStringLiteral("33"));
+    }
+
+    QCOMPARE(form.Gewicht->text(), openFieldAfter);
+    QCOMPARE(form.Joules->text(), QStringLiteral("10"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Joules)->text(QAccessible::Value),
+             QStringLiteral("10"));
+}
+
+// A screen reader reads a field run by run of equal attributes, and its selection.
+void WindowTest::fieldTextReadsAsOneRun()
+{
+    RecordedForm recorded;
+    recorded.form.Joules->setText(QStringLiteral("30,625"));
+    recorded.form.Joules->selectAll();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(recorded.form.Joules)->textInterface();
+    QVERIFY(text);
+
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, 6), QStringLiteral("30,625"));
+    int start = -1, end = -1;
+    for (int offset : {0, 3, 5}) {
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 6));
+    }
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 6));
 }
 
 void WindowTest::tabFollowsTabIndex()

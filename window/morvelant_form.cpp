@@ -1,5 +1,6 @@
 #include "window/morvelant_form.h"
 
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/system_colour.h"
 #include "platform/window_system.h"
@@ -66,10 +67,12 @@ constexpr ControlLayout controlTable[] = {
 };
 
 // Neither the quantity fields nor the option buttons show a caption of their own: a screen
-// reader names each after the label of its row.
-constexpr std::pair<const char*, const char*> rowLabels[] = {
+// reader names each after the label of its row, and the option buttons' frame after the
+// question above it.
+constexpr std::pair<const char*, const char*> namingLabels[] = {
     {"Gewicht", "Label1"}, {"Gewicht_check", "Label1"}, {"Joules", "Label3"},
     {"Joules_Check", "Label3"}, {"msek", "Label4"}, {"Msek_check", "Label4"},
+    {"Frame2", "Label2"},
 };
 
 constexpr int clientWidthTwips = 6645;
@@ -114,10 +117,15 @@ QWidget* createControl(const ControlLayout& row, QWidget* container)
 {
     const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
     switch (row.kind) {
-    case Kind::Panel:
-        return new QWidget(container);
+    case Kind::Panel: {
+        auto* panel = new QWidget(container);
+        platform::setAccessibleRole(panel, QAccessible::Pane);
+        return panel;
+    }
     case Kind::Frame: {
+        // Drawn as a frame, but a group to a screen reader: the frames hold controls.
         auto* frame = new QFrame(container);
+        platform::setAccessibleRole(frame, QAccessible::Grouping);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return frame;
     }
@@ -137,9 +145,9 @@ QWidget* createControl(const ControlLayout& row, QWidget* container)
     return nullptr;
 }
 
-void nameAfterRowLabels(const QWidget* window)
+void nameAfterLabels(const QWidget* window)
 {
-    for (const auto& [control, label] : rowLabels)
+    for (const auto& [control, label] : namingLabels)
         window->findChild<QWidget*>(QLatin1String(control))
             ->setAccessibleName(window->findChild<QLabel*>(QLatin1String(label))->text());
 }
@@ -155,6 +163,8 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     : showMessage_(std::move(showMessage)), endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("Morvelant_Form"));
+    platform::installAccessibleInterfaces();
+    platform::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(platform::applicationTitle());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
@@ -164,7 +174,9 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     platform::keepOffTaskBar(this);
 
     buildControls();
-    nameAfterRowLabels(this);
+    nameAfterLabels(this);
+    for (QLineEdit* field : {Gewicht, Joules, msek})
+        platform::announceFocusBeforeCursor(field);
     fitFontToLabels();
     Joules_Check->setChecked(true);
     platform::setBackColour(Gewicht, SystemColour::Menu);
@@ -256,9 +268,17 @@ void Morvelant_Form::fitFontToLabels()
 
 void Morvelant_Form::connectHandlers()
 {
-    connect(Gewicht_check, &QRadioButton::clicked, this, &Morvelant_Form::Gewicht_check_Click);
-    connect(Joules_Check, &QRadioButton::clicked, this, &Morvelant_Form::Joules_Check_Click);
-    connect(Msek_check, &QRadioButton::clicked, this, &Morvelant_Form::Msek_check_Click);
+    // An option button's Click handler runs whenever the button becomes selected, whatever
+    // selected it: Qt's clicked misses an assistive tool's action and the program's own choice.
+    const auto onSelected = [this](QRadioButton* option, void (Morvelant_Form::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+            if (selected)
+                (this->*handler)();
+        });
+    };
+    onSelected(Gewicht_check, &Morvelant_Form::Gewicht_check_Click);
+    onSelected(Joules_Check, &Morvelant_Form::Joules_Check_Click);
+    onSelected(Msek_check, &Morvelant_Form::Msek_check_Click);
     connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
     connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
     connect(info, &QPushButton::clicked, this, &Morvelant_Form::info_Click);

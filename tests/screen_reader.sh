@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Listens to the real program with Debian's screen reader Orca, in German, under openbox: speech
+# is off and Orca's debug log records what it would say. Tabs through the whole window, moves
+# the selection with the arrow keys and computes once; every field and option button must be
+# named, the option buttons' group by its question, and the locked field as read-only.
+# usage (under xvfb-run and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+program=$1
+artifacts=$2
+
+work=$(mktemp -d)
+started=()
+stop_started() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${started[@]}"; do
+        timeout 10 tail --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null || true
+    done
+    mkdir -p "$artifacts"
+    [ -f "$work/orca.log" ] && cp "$work/orca.log" "$artifacts/screen_reader_orca.log"
+    rm -rf "$work"
+}
+trap stop_started EXIT
+
+# wait_until SECONDS COMMAND...: polls the command until it succeeds.
+wait_until() {
+    local tenths=$(($1 * 10))
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -m 700 "$work/runtime"
+mkdir "$work/home" "$work/locale"
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+# German without touching the system's locales: a private one, built from Debian's sources.
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8"
+export LOCPATH=$work/locale LANG=de_DE.UTF-8 LANGUAGE=de
+unset LC_ALL
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+openbox --sm-disable >"$work/openbox.out" 2>&1 &
+started+=($!)
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 30 window_manager_runs || { echo "FAIL openbox did not start"; exit 1; }
+
+# Orca writes its debug log through a buffer that it never flushes; line buffering lets the test
+# read it while Orca runs. It also refuses to start beside another Orca of the same user, which
+# on a shared machine may belong to someone else; this one sees only its own private session.
+log=$work/orca.log
+/usr/bin/python3 - "$log" "$work/orca-settings" >"$work/orca.out" 2>&1 <<'PYTHON' &
+import builtins, runpy, sys
+
+log, settings = sys.argv[1:3]
+plain_open = builtins.open
+builtins.open = lambda file, mode="r", *args, **kwargs: (
+    plain_open(file, mode, buffering=1) if file == log else plain_open(file, mode, *args, **kwargs))
+sys.argv = ["orca", "--disable", "speech", "--disable", "braille", "--user-prefs", settings,
+            "--debug-file", log]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+PYTHON
+orca_pid=$!
+started+=("$orca_pid")
+orca_ready_or_gone() { grep -q 'ORCA: Startup complete' "$log" 2>/dev/null || ! kill -0 "$orca_pid"; }
+wait_until 60 orca_ready_or_gone
+if ! grep -q 'ORCA: Startup complete' "$log" 2>/dev/null; then
+    echo "FAIL Orca did not start"
+    cat "$work/orca.out"
+    exit 1
+fi
+
+# speech_since LINE: what Orca would have said after that line of its log, one utterance a line.
+speech_since() {
+    tail -n +"$(($1 + 1))" "$log" | sed -n "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/p"
+}
+
+# says_all LINE PHRASE...: whether Orca has said every phrase since that line.
+says_all() {
+    local said
+    said=$(speech_since "$1")
+    shift
+    for phrase in "$@"; do
+        grep -qF -- "$phrase" <<<"$said" || return 1
+    done
+}
+
+# press KEY PHRASE...: presses the key and waits until Orca has said every phrase.
+press() {
+    local key=$1 mark
+    shift
+    mark=$(wc -l <"$log")
+    xdotool key "$key"
+    wait_until 20 says_all "$mark" "$@" && return 0
+    echo "     Orca said: $(speech_since "$mark" | tr '\n' '|')"
+    return 1
+}
+
+# type_digits DIGITS: types them one by one, each echoed by Orca.
+type_digits() {
+    local digits=$1
+    for ((i = 0; i < ${#digits}; i++)); do
+        press "${digits:i:1}" "${digits:i:1}" || return 1
+    done
+}
+
+start_program "$program"
+started+=("$program_pid")
+# The window does not ask for the focus by itself under openbox; a user would click it.
+mark=$(wc -l <"$log")
+xdotool windowactivate --sync "$window_id"
+check "Orca announces the window and the compute button" \
+    wait_until 30 says_all "$mark" "Morvelant Rahmen" "Morvelant Druckknopf"
+
+mass="Gewicht des Geschoßes (g)"
+check "Tab: Beenden" press Tab "Beenden Druckknopf"
+check "Tab: Formeln" press Tab "Formeln Druckknopf"
+check "Tab: Info" press Tab "Info Druckknopf"
+check "Tab: the group's question and its selected option" \
+    press Tab "Was soll berechnet werden ?" "Joules." "ausgewählt Radioknopf"
+check "Tab: the mass field" press Tab "$mass Text"
+check "Tab: the energy field, read-only" press Tab "Joules nur lesbar Text"
+check "Tab: the speed field" press Tab "Meter pro Sekunde Text"
+check "Tab: back to Morvelant" press Tab "Morvelant Druckknopf"
+check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
+check "Shift+Tab: the energy field" press shift+Tab "Joules nur lesbar Text"
+check "Shift+Tab: the mass field" press shift+Tab "$mass Text"
+check "Shift+Tab: the selected option" press shift+Tab "Joules." "ausgewählt Radioknopf"
+check "Down: the speed option, selected" press Down "Meter pro Sekunde." "ausgewählt Radioknopf"
+check "Up: the energy option, selected" press Up "Joules." "ausgewählt Radioknopf"
+check "Up: the mass option, selected" press Up "$mass" "ausgewählt Radioknopf"
+check "Down: the energy option again" press Down "Joules." "ausgewählt Radioknopf"
+
+check "Tab: into the mass field" press Tab "$mass Text"
+check "typing 10 there" type_digits 10
+check "Tab: the energy field is still the read-only one" press Tab "Joules nur lesbar Text"
+check "Tab: the speed field" press Tab "Meter pro Sekunde Text"
+check "typing 100 there" type_digits 100
+check "Tab: Morvelant" press Tab "Morvelant Druckknopf"
+mark=$(wc -l <"$log")
+xdotool key space
+result_written() {
+    tail -n +"$((mark + 1))" "$log" | grep -q 'object:text-changed:insert for \[text | Joules\]'
+}
+check "Space computes: Orca hears the energy field's new text" wait_until 20 result_written
+if says_all "$mark" "50"; then
+    echo "     Orca spoke the new result at once"
+else
+    echo "     Orca did not speak the new result at once (the field does not have the focus)"
+fi
+check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
+check "Shift+Tab: the energy field with its result" press shift+Tab "Joules nur lesbar Text" "50"
+
+finish
