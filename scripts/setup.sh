@@ -13,9 +13,14 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core
 test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
     binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
 
-# install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,
-# only prints the packages asked for, one a line, and installs nothing.
+# install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With
+# MORVELANT_LIST_PACKAGES set, only prints the packages asked for, one a line, and installs nothing.
 install_missing() {
+    local options=()
+    while [[ ${1-} == -* ]]; do
+        options+=("$1")
+        shift
+    done
     if [ -n "${MORVELANT_LIST_PACKAGES-}" ]; then
         printf '%s\n' "$@"
         return
@@ -31,7 +36,7 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-        -o DPkg::Lock::Timeout=600 "${missing[@]}"
+        -o DPkg::Lock::Timeout=600 "${options[@]}" "${missing[@]}"
 }
 
 # build BUILD_DIR BUILD_TYPE [TARGET] [CMAKE OPTION...]: configures and builds TARGET, or all.
