@@ -64,9 +64,18 @@ record_installed() {
         comm -13 "$dir/$1-before.txt" - >"$dir/$1-installed.txt"
 }
 
+# megabytes NAME: what the command downloaded and what the packages it installed take on disk.
+megabytes() {
+    local root=$dir/$1 installed_kb
+    installed_kb=$(xargs chroot "$root" dpkg-query -W -f='${Installed-Size}\n' <"$dir/$1-installed.txt" |
+        awk '{ sum += $1 } END { print sum }')
+    echo "$(du -cm "$root"/var/cache/apt/archives/*.deb | tail -1 | cut -f1) MB downloaded," \
+        "$((installed_kb / 1024)) MB installed"
+}
+
 record_time() {
-    echo "$1: $2 s ($(wc -l <"$dir/$1-installed.txt") packages installed; $(date -u '+%F %H:%M UTC'))" |
-        tee -a "$dir/times.txt"
+    echo "$1: $2 s ($(wc -l <"$dir/$1-installed.txt") packages, $(megabytes "$1");" \
+        "$(date -u '+%F %H:%M UTC'))" | tee -a "$dir/times.txt"
 }
 
 elapsed_since() { echo "$(($(date +%s) - $1))"; }

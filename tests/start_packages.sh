@@ -26,7 +26,7 @@ outside_project() { grep '^/' | grep -v -e "^$source_dir/" -e "^$build/"; }
 
 # The compiler with the programs it runs, CMake and Ninja, under their real names.
 build_tools() {
-    local compiler
+    local compiler tool
     compiler=$(cache_value CMAKE_CXX_COMPILER)
     for tool in "$compiler" "$($compiler -print-prog-name=cc1plus)" \
         "$(command -v "$($compiler -print-prog-name=as)")" \
@@ -56,15 +56,15 @@ used=$(owners "${used_files[@]}" | sort -u)
 echo "     the build and the running program use files of:" $used
 brought_in=$(brought_in_by "${start_list[@]}")
 
-not_brought_in() { comm -23 <(echo "$used") <(echo "$brought_in"); }
 every_used_package_brought_in() {
     local missing
-    missing=$(not_brought_in)
+    missing=$(comm -23 <(echo "$used") <(echo "$brought_in"))
     [ -z "$missing" ] || { echo "     not brought in:" $missing; return 1; }
 }
 no_test_tool_brought_in() {
     local tools
-    tools=$({ comm -12 <(echo "$test_list") <(echo "$brought_in"); grep -E "$test_tools" <<<"$brought_in"; } | sort -u)
+    tools=$({ comm -12 <(echo "$test_list") <(echo "$brought_in")
+        grep -E "$test_tools" <<<"$brought_in"; } | sort -u)
     [ -z "$tools" ] || { echo "     test tools brought in:" $tools; return 1; }
 }
 # needed PACKAGE: it holds a used file, or without it the list would not bring in one of them.
