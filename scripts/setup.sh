@@ -9,9 +9,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
 # What the tests need besides: X servers and the tools that drive and read the real window, the
-# installation, the Debian package and the Windows resources, and clang for the sanitizer build.
+# installation, the Debian package (CPack runs `file` and dpkg-shlibdeps on the program) and the
+# Windows resources, and clang for the sanitizer build.
 test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
-    binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
+    file binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
 
 # install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With
 # MORVELANT_LIST_PACKAGES set, only prints the packages asked for, one a line, and installs nothing.
