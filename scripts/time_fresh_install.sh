@@ -73,9 +73,18 @@ megabytes() {
         "$((installed_kb / 1024)) MB installed"
 }
 
+# installing_seconds NAME BEGIN: how long after BEGIN the command had set up its last package.
+installing_seconds() {
+    local last
+    last=$(tail -1 "$dir/$1/var/log/dpkg.log" | cut -c1-19)
+    echo "$(($(date -d "$last" +%s) - $2))"
+}
+
+# record_time NAME BEGIN SECONDS
 record_time() {
-    echo "$1: $2 s ($(wc -l <"$dir/$1-installed.txt") packages, $(megabytes "$1");" \
-        "$(date -u '+%F %H:%M UTC'))" | tee -a "$dir/times.txt"
+    echo "$1: $3 s, of which installing $(installing_seconds "$1" "$2") s" \
+        "($(wc -l <"$dir/$1-installed.txt") packages, $(megabytes "$1"); $(date -u '+%F %H:%M UTC'))" |
+        tee -a "$dir/times.txt"
 }
 
 elapsed_since() { echo "$(($(date +%s) - $1))"; }
@@ -104,7 +113,7 @@ time_start() {
     wait "$pid" || true
     record_installed start
     unmount_all
-    record_time start "$took"
+    record_time start "$begin" "$took"
 }
 
 time_test() {
@@ -125,7 +134,7 @@ time_test() {
     took=$(elapsed_since "$begin")
     record_installed test
     unmount_all
-    record_time test "$took"
+    record_time test "$begin" "$took"
     echo "test: installing and building took ${tests_began:-?} s before the first test;" \
         "test.sh ended with status $status" | tee -a "$dir/times.txt"
 }
