@@ -73,12 +73,9 @@ megabytes() {
         "$((installed_kb / 1024)) MB installed"
 }
 
-# installing_seconds NAME BEGIN: how long after BEGIN the command had set up its last package.
-installing_seconds() {
-    local last
-    last=$(tail -1 "$dir/$1/var/log/dpkg.log" | cut -c1-19)
-    echo "$(($(date -d "$last" +%s) - $2))"
-}
+# installing_seconds NAME BEGIN: how long after BEGIN the command, done installing, began to
+# configure (when CMake made build/). The package log does not tell: the tests run dpkg too.
+installing_seconds() { echo "$(($(stat -c %W "$dir/$1/root/morvelant/build") - $2))"; }
 
 # record_time NAME BEGIN SECONDS
 record_time() {
