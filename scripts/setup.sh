@@ -13,14 +13,19 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-xlib      # the real window on an X server
     openbox                                                    # a real window manager
     orca python3-pyatspi at-spi2-core dbus-x11 locales         # the screen reader and its bus
-    desktop-file-utils dpkg-dev lintian appstream              # installation and Debian package
+    desktop-file-utils dpkg-dev file lintian appstream         # installation and Debian package
     binutils-mingw-w64-x86-64                                  # the Windows resources
     clang-14 libclang-rt-14-dev                                # the sanitizer build
 )
 
-# install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,
-# only prints the packages asked for, one a line, and installs nothing.
+# install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With
+# MORVELANT_LIST_PACKAGES set, only prints the packages asked for, one a line, and installs nothing.
 install_missing() {
+    local options=()
+    while [[ ${1-} == -* ]]; do
+        options+=("$1")
+        shift
+    done
     if [ -n "${MORVELANT_LIST_PACKAGES-}" ]; then
         printf '%s\n' "$@"
         return
@@ -36,7 +41,7 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-        -o DPkg::Lock::Timeout=600 "${missing[@]}"
+        -o DPkg::Lock::Timeout=600 "${options[@]}" "${missing[@]}"
 }
 
 # build BUILD_DIR BUILD_TYPE [TARGET] [CMAKE OPTION...]: configures and builds TARGET, or all.

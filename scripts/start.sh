@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and running need, builds the calculator alone and starts it.
 # MORVELANT_LIST_PACKAGES=1 prints the packages it installs, and does nothing else.
+# Without Recommends: those would bring in GTK, D-Bus and the accessibility bus, which the
+# calculator does without.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_missing "${build_packages[@]}"
+install_missing --no-install-recommends "${build_packages[@]}"
 [ -z "${MORVELANT_LIST_PACKAGES-}" ] || exit 0
 build build RelWithDebInfo morvelant
 exec build/morvelant

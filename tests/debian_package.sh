@@ -7,6 +7,7 @@
 # usage (under xvfb-run, as root): debian_package.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 build=$1
 
 work=$(mktemp -d)
@@ -63,42 +64,11 @@ trap 'dpkg_with_lock_wait dpkg --remove morvelant || true; rm -rf "$work"' EXIT
 check "dpkg -i installs it" dpkg_with_lock_wait dpkg --install "$deb"
 
 # The packages that the dependencies bring in, the package itself included.
-brought_in=$(apt-cache depends --recurse --installed --no-recommends --no-suggests \
-    --no-conflicts --no-breaks --no-replaces --no-enhances morvelant | grep -v '^ ' | sort -u)
+brought_in=$(brought_in_by morvelant)
 
-# /lib is /usr/lib here, and dpkg knows each file under one of the two names.
-other_name() {
-    case $1 in
-    /usr/lib/*) echo "${1#/usr}" ;;
-    *) echo "/usr$1" ;;
-    esac
-}
-# owners FILE...: the packages that hold the files, and a note for each file that none holds.
-owners() {
-    local names=() owned owned_files file
-    for file in "$@"; do names+=("$file" "$(other_name "$file")"); done
-    owned=$(dpkg-query --search "${names[@]}" 2>/dev/null || true)
-    owned_files=$(sed 's/^.*: //' <<<"$owned")
-    for file in "$@"; do
-        grep -qxF -e "$file" -e "$(other_name "$file")" <<<"$owned_files" ||
-            echo "(no package holds $file)"
-    done
-    sed 's/: \/.*//; s/:[a-z0-9]*$//' <<<"$owned"
-}
-# The shared objects the running program needs: the program's own libraries and those of the Qt
-# plugins it has loaded, with the plugins themselves. Libraries that Qt opens only where they
-# are present (such as libXcursor, for cursor themes) need not be brought in, and are left out.
-needed_objects() {
-    local plugins
-    plugins=$(grep -oE '/[^ ]+/qt6/plugins/[^ ]+\.so$' "/proc/$program_pid/maps" | sort -u)
-    echo "$plugins"
-    for object in /usr/bin/morvelant $plugins; do
-        ldd "$object" | grep -oE '=> /[^ ]+' | cut -c4-
-    done
-}
 all_needed_objects_brought_in() {
     local needed missing
-    mapfile -t needed < <(needed_objects | sort -u)
+    mapfile -t needed < <(needed_objects /usr/bin/morvelant | sort -u)
     missing=$(owners "${needed[@]}" | sort -u | comm -23 - <(echo "$brought_in"))
     [ -z "$missing" ] || { echo "     not brought in: $missing"; return 1; }
 }
