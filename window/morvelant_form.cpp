@@ -229,6 +229,8 @@ void Morvelant_Form::connectHandlers()
     connect(Formeln, &QPushButton::clicked, this, &Morvelant_Form::Formeln_Click);
     for (QLineEdit* field : {Gewicht, Joules, msek})
         field->installEventFilter(this);
+    for (QPushButton* button : {info, Formeln, morvelant, ende})
+        button->installEventFilter(this);
 }
 
 void Morvelant_Form::Form_Load()
