@@ -121,7 +121,8 @@ Boolean value(const QRadioButton* button)
 }
 
 Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndProgram endProgram)
-    : showMessage_(std::move(showMessage)), endProgram_(std::move(endProgram))
+    : showMessage_(showMessage ? std::move(showMessage) : platform::messageBoxOwnedBy(this)),
+      endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("Morvelant_Form"));
     setWindowTitle(platform::applicationTitle());

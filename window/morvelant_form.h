@@ -19,7 +19,8 @@ class Morvelant_Form : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Morvelant_Form(platform::ShowMessage showMessage = platform::showMessageBox,
+    // Without a showMessage of its own the window shows the real message boxes, as their owner.
+    explicit Morvelant_Form(platform::ShowMessage showMessage = {},
                             platform::EndProgram endProgram = platform::leaveEventLoop);
 
     static QVariant ausrechnen_Joule(const double& mSec, const double& gramm);
