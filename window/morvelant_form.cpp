@@ -290,11 +290,13 @@ void Morvelant_Form::closeAndEnd()
     endProgram_();
 }
 
-void Morvelant_Form::changeEvent(QEvent* event)
+// A new desktop palette reaches the window here, never through changeEvent() (Qt 6.4), and
+// the fields keep the colours they were given until they are painted again.
+bool Morvelant_Form::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)
         repaintFieldColours();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void Morvelant_Form::repaintFieldColours()
