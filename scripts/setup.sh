@@ -8,9 +8,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # window sets its task-bar state with, and a font to show its captions.
 build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
-# What the tests need besides: X servers and the tools that drive and read the real window, the
+# What the tests need besides: X servers, a window manager, a Wayland compositor with Qt's Wayland
+# plugin, a session and accessibility bus, the tools that drive and read the real window, the
 # installation, the Debian package and the Windows resources, and clang for the sanitizer build.
-test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib desktop-file-utils dpkg-dev
+test_packages=(xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox weston qt6-wayland
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi desktop-file-utils dpkg-dev
     binutils-mingw-w64-x86-64 clang-14 libclang-rt-14-dev)
 
 # install_missing PACKAGE...: installs those not installed yet. With MORVELANT_LIST_PACKAGES set,
