@@ -10,5 +10,7 @@ int main(int argc, char* argv[])
     application.setQuitOnLastWindowClosed(false);
     Morvelant_Form window;
     window.show();
+    // Some window managers (openbox) give a new tool window the focus only when it asks.
+    window.activateWindow();
     return application.exec();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 
 // Shows a text to the user and returns once it has been acknowledged. Lines are separated
@@ -10,7 +12,11 @@ namespace platform {
 using ShowMessage = std::function<void(const QString& text)>;
 
 // The real message box: one OK button that is the default, no icon, application-modal,
-// titled with the application title.
-void showMessageBox(const QString& text);
+// titled with the application title. It is a dialog of its owner window, centred over it;
+// once it is closed the owner is active again, with the focus where it was before.
+void showMessageBox(QWidget* owner, const QString& text);
+
+// The real message box as the window's seam, owned by that window.
+ShowMessage messageBoxOwnedBy(QWidget* owner);
 
 } // namespace platform

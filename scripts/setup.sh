@@ -12,7 +12,9 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-xlib      # the real window on an X server
     openbox                                                    # a real window manager
-    orca python3-pyatspi at-spi2-core dbus-x11 locales         # the screen reader and its bus
+    weston qt6-wayland                                         # a Wayland compositor, Qt's plugin
+    dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi # session and accessibility bus
+    orca locales                                               # the screen reader, in German
     desktop-file-utils dpkg-dev file lintian appstream         # installation and Debian package
     binutils-mingw-w64-x86-64                                  # the Windows resources
     clang-14 libclang-rt-14-dev                                # the sanitizer build

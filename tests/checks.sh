@@ -22,3 +22,14 @@ finish() {
     fi
     echo "all checks passed"
 }
+
+# eventually SECONDS COMMAND...: whether the command succeeds within that time, tried again and
+# again; for what a loaded machine may take a while to show.
+eventually() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}

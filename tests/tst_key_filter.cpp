@@ -20,6 +20,8 @@ private slots:
     void inputMethodCommits_data();
     void inputMethodCommits();
     void pastedTextArrivesUnfiltered();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 namespace {
@@ -111,6 +113,16 @@ void KeyFilterTest::typing_data()
         replacing.addKeyClick(Qt::Key_A, Qt::ControlModifier);
         replacing.addKeyClicks("7");
         row("Ctrl+A replaces") << "123" << replacing << "7";
+        QTestEventList redoing;
+        redoing.addKeyClicks("3");
+        redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+        redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        row("Ctrl+Shift+Z redoes") << "12" << redoing << "123";
+        QTestEventList selectingWord;
+        selectingWord.addKeyClick(Qt::Key_End);
+        selectingWord.addKeyClick(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        selectingWord.addKeyClicks("7");
+        row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
     }
 }
 
@@ -205,6 +217,61 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
 
     form.morvelant->click();
     QCOMPARE(recorded.messages, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
+    form.hide();
+}
+
+// Enter and keypad Enter press the focused push button, as Space does, although the window
+// has no default button.
+void KeyFilterTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("ends");
+
+    const QStringList missingBoth = {QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"),
+                                     QStringLiteral("Kein Wert bei 'Meter pro Sekunde'")};
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& pressed : keys) {
+        const auto row = [&pressed](const char* button) -> QTestData& {
+            return QTest::addRow("%s %s", button, pressed.name)
+                << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers);
+        };
+        row("morvelant") << missingBoth << 0;
+        row("info") << QStringList{QStringLiteral("Info :")} << 0;
+        row("Formeln") << QStringList{QStringLiteral("Die Formeln für die Berechnung:")} << 0;
+        row("ende") << QStringList{} << 1;
+    }
+}
+
+void KeyFilterTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, messages);
+    QFETCH(int, ends);
+
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pressed = form.findChild<QPushButton*>(button);
+    pressed->setFocus();
+
+    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QStringList firstLines;
+    for (const QString& message : recorded.messages)
+        firstLines << message.section(u'\r', 0, 0);
+    QCOMPARE(firstLines, messages);
+    QCOMPARE(recorded.ends, ends);
     form.hide();
 }
 

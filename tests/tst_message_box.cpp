@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +23,8 @@ struct SeenBox {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::WindowModality modality = Qt::NonModal;
     QStringList spoken; // what a screen reader finds in the box, depth first
+    const QWidget* owner = nullptr;
+    QPoint centre;
 };
 
 // The names and values that the accessibility interfaces of the widget and all that it holds
@@ -56,6 +59,8 @@ void readAndCloseBoxes(QList<SeenBox>& seen, int count)
         seenBox.defaultButton = box->standardButton(box->defaultButton());
         seenBox.modality = box->windowModality();
         seenBox.spoken = spokenTexts(QAccessible::queryAccessibleInterface(box));
+        seenBox.owner = box->parentWidget();
+        seenBox.centre = box->frameGeometry().center();
         seen << seenBox;
         box->button(QMessageBox::Ok)->click();
         if (count > 1)
@@ -75,6 +80,22 @@ void verifyPlainOkBox(const SeenBox& box)
     QVERIFY2(box.spoken.contains(QStringLiteral("OK")), qPrintable(box.spoken.join(u'|')));
 }
 
+// Shows the window in the middle of the screen, where a box centred over it fits.
+void showCentred(QWidget& window)
+{
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+}
+
+// A box belongs to the calculator window, whatever window is active: a dialog of it, centred
+// over it.
+void verifyOwnedBy(const SeenBox& box, const QWidget& window)
+{
+    QCOMPARE(box.owner, &window);
+    const QPoint offset = box.centre - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+}
+
 } // namespace
 
 class MessageBoxTest : public QObject {
@@ -86,6 +107,7 @@ private slots:
     void computeCommandUsesTheRealBox();
     void helpButtonsUseTheRealBox_data();
     void helpButtonsUseTheRealBox();
+    void boxBelongsToTheWindowWhileAnotherIsActive();
 };
 
 void MessageBoxTest::cleanup()
@@ -96,8 +118,11 @@ void MessageBoxTest::cleanup()
 void MessageBoxTest::showsLinesAsTyped()
 {
     QList<SeenBox> seen;
-    readAndCloseBoxes(seen, 1);
-    platform::showMessageBox(QStringLiteral("Erste Zeile\r\r<b>/tmp/a&b</b>"));
+    {
+        QWidget owner;
+        readAndCloseBoxes(seen, 1);
+        platform::showMessageBox(&owner, QStringLiteral("Erste Zeile\r\r<b>/tmp/a&b</b>"));
+    }
 
     QCOMPARE(seen.size(), 1);
     verifyPlainOkBox(seen[0]);
@@ -109,10 +134,15 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
     QList<SeenBox> seen;
     {
         Morvelant_Form form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showCentred(form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Gewicht->setFocus(); // the command runs while a field has the focus
         readAndCloseBoxes(seen, 2);
         form.morvelant->click();
+        for (const SeenBox& box : seen)
+            verifyOwnedBy(box, form);
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        QCOMPARE(QApplication::focusWidget(), form.Gewicht);
         form.hide();
     }
 
@@ -122,7 +152,6 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
     QCOMPARE(seen[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
     QCOMPARE(seen[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
 }
-
 
 void MessageBoxTest::helpButtonsUseTheRealBox_data()
 {
@@ -143,10 +172,16 @@ void MessageBoxTest::helpButtonsUseTheRealBox()
     QList<SeenBox> seen;
     {
         Morvelant_Form form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        showCentred(form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* pressed = form.findChild<QPushButton*>(button);
+        pressed->setFocus();
         readAndCloseBoxes(seen, 1);
-        form.findChild<QPushButton*>(button)->click();
+        pressed->click();
+        for (const SeenBox& box : seen)
+            verifyOwnedBy(box, form);
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        QCOMPARE(QApplication::focusWidget(), pressed);
         form.hide();
     }
 
@@ -156,6 +191,29 @@ void MessageBoxTest::helpButtonsUseTheRealBox()
     QCOMPARE(shownLines.size(), lines);
     QCOMPARE(shownLines.first(), firstLine);
     QVERIFY(!seen[0].text.contains(u'\r'));
+}
+
+// The active window can be another program's dialog or none at all (Wayland, before the window
+// is activated); the box still belongs to the calculator.
+void MessageBoxTest::boxBelongsToTheWindowWhileAnotherIsActive()
+{
+    QList<SeenBox> seen;
+    {
+        Morvelant_Form form;
+        showCentred(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget other;
+        other.setGeometry(0, 0, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        readAndCloseBoxes(seen, 1);
+        form.info->click();
+        QCOMPARE(seen.size(), 1);
+        verifyOwnedBy(seen[0], form);
+        other.hide();
+        form.hide();
+    }
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,7 @@ private slots:
     void switchingKeepsEveryText();
     void lockedFieldStillTakesProgramText();
     void scrollBarColourStandsOut();
+    void fieldsFollowANewPalette();
     void captionsFitTheirLabels();
     void screenReaderNames_data();
     void screenReaderNames();
@@ -247,6 +249,32 @@ void WindowTest::scrollBarColourStandsOut()
         const QColor open = platform::toColor(SystemColour::WindowBackground, palette);
         QVERIFY2(distance(locked, open) >= 90, qPrintable(locked.name() + " vs " + open.name()));
     }
+}
+
+// The desktop switches to a dark theme while the window is open: every field, the locked one
+// included, takes its system colour from the new palette as soon as the change is delivered.
+void WindowTest::fieldsFollowANewPalette()
+{
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(50, 50, 50));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+
+    QApplication::setPalette(dark);
+    for (QLineEdit* field : fields(form)) {
+        const QColor expected = platform::toColor(platform::backColour(field), dark);
+        QTRY_COMPARE(field->palette().color(QPalette::Base).name(), expected.name());
+        const QImage image = field->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2).name(), expected.name());
+    }
+    QApplication::setPalette(light);
+    form.close();
 }
 
 void WindowTest::captionsFitTheirLabels()

@@ -1,7 +1,7 @@
 // The quantity fields take from the keyboard only what a positive decimal number needs:
 // digits, "." and ",", and backspace to correct. Everything else typed, by key or through an
 // input method, is dropped before it reaches the field; pasted text and text the program sets
-// are not filtered.
+// are not filtered. Enter presses a focused push button, as Space does.
 
 #include "window/morvelant_form.h"
 
@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -30,6 +31,11 @@ bool typesText(const QKeyEvent& event)
         && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+bool isEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 // The characters a key press types, as key codes: each printable character of its text, or
 // backspace or Enter. Empty for presses that type nothing (arrows, Tab, Delete) and for
 // shortcuts, which keep their usual meaning.
@@ -37,7 +43,7 @@ QList<qint16> typedCodes(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
         return {backspaceCode};
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+    if (isEnter(event))
         return {enterCode};
     if (!typesText(event))
         return {};
@@ -72,6 +78,17 @@ void commitOnly(const QString& kept, QLineEdit* field, const QInputMethodEvent& 
 
 bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
 {
+    // A push button takes Enter only as the window's default button, and the window has none.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isEnter(*key))
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+
     const bool keyPress = event->type() == QEvent::KeyPress;
     const bool inputMethod = event->type() == QEvent::InputMethod;
     if (!(keyPress || inputMethod) || (watched != Gewicht && watched != Joules && watched != msek))

@@ -160,7 +160,8 @@ Boolean value(const QRadioButton* button)
 }
 
 Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndProgram endProgram)
-    : showMessage_(std::move(showMessage)), endProgram_(std::move(endProgram))
+    : showMessage_(showMessage ? std::move(showMessage) : platform::messageBoxOwnedBy(this)),
+      endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("Morvelant_Form"));
     platform::installAccessibleInterfaces();
@@ -285,6 +286,8 @@ void Morvelant_Form::connectHandlers()
     connect(Formeln, &QPushButton::clicked, this, &Morvelant_Form::Formeln_Click);
     for (QLineEdit* field : {Gewicht, Joules, msek})
         field->installEventFilter(this);
+    for (QPushButton* button : {info, Formeln, morvelant, ende})
+        button->installEventFilter(this);
 }
 
 void Morvelant_Form::Form_Load()
@@ -343,11 +346,13 @@ void Morvelant_Form::closeAndEnd()
     endProgram_();
 }
 
-void Morvelant_Form::changeEvent(QEvent* event)
+// A new desktop palette reaches the window here, never through changeEvent() (Qt 6.4), and
+// the fields keep the colours they were given until they are painted again.
+bool Morvelant_Form::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)
         repaintFieldColours();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 void Morvelant_Form::repaintFieldColours()

@@ -19,7 +19,8 @@ class Morvelant_Form : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Morvelant_Form(platform::ShowMessage showMessage = platform::showMessageBox,
+    // Without a showMessage of its own the window shows the real message boxes, as their owner.
+    explicit Morvelant_Form(platform::ShowMessage showMessage = {},
                             platform::EndProgram endProgram = platform::leaveEventLoop);
 
     static QVariant ausrechnen_Joule(const double& mSec, const double& gramm);
@@ -59,7 +60,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();

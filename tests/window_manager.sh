@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real program under a real window manager, openbox, which gives a tool window the focus
+# only when the window asks for it: after start and after every message box the window is active
+# and the keyboard focus is where the user left it. Reads the focus through the accessibility bus.
+# usage (under xvfb-run and dbus-run-session): window_manager.sh PROGRAM
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+program=$1
+
+# Centres of controls, from the layout's twips, 15 to a pixel.
+gewicht_x=$(((120 + 3840 + 2175 / 2) / 15)) gewicht_y=$(((530 + 375 / 2) / 15))
+buttons_y=$(((2160 + 495 / 2) / 15))
+info_x=$(((120 + 495 / 2) / 15))
+morvelant_x=$(((2400 + 2055 / 2) / 15))
+beenden_x=$(((5040 + 1335 / 2) / 15))
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+ours_active() {
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+    [ -n "$active" ] && [ $((active)) -eq "$window_id" ]
+}
+box_open() { [ -n "$(message_box_id)" ]; }
+
+openbox --sm-disable &
+openbox_pid=$!
+trap 'kill "$openbox_pid" 2>/dev/null || true' EXIT
+eventually 30 wm_running || { echo "FAIL openbox did not start"; exit 1; }
+start_accessibility_bus
+
+start_program "$program"
+check "after start the window is active" eventually 30 ours_active
+check "after start the focus is on Morvelant" eventually 30 focus_is "push button:Morvelant"
+
+click_in_window "$gewicht_x" "$gewicht_y"
+xdotool type --delay 50 12
+check "typed keys reach the field clicked into" eventually 20 text_is "Gewicht des Geschoßes (g)" 12
+
+# A help box, then a compute box (no speed typed): each closed with Return gives the focus back
+# to the button that opened it, and Tab goes on from there.
+for opened in "Info:$info_x:radio button:Joules" "Morvelant:$morvelant_x:push button:Beenden"; do
+    IFS=: read -r button x next_role next_name <<<"$opened"
+    click_in_window "$x" "$buttons_y"
+    check "$button opens a message box" eventually 20 box_open
+    check "the box of $button takes the focus" eventually 20 focus_is "push button:OK"
+    xdotool key Return
+    check "Return closes the box of $button" eventually 20 message_box_gone
+    check "after the box of $button the window is active" eventually 20 ours_active
+    check "after the box of $button the focus is on $button" eventually 20 focus_is "push button:$button"
+    xdotool key Tab
+    check "Tab then moves on to $next_name" eventually 20 focus_is "$next_role:$next_name"
+done
+
+click_in_window "$beenden_x" "$buttons_y"
+check "Beenden ends the program with status 0" ends_by_itself 20
+finish
