@@ -110,11 +110,11 @@ type_digits() {
     done
 }
 
+# The window asks to be activated when it first shows, so Orca may speak before the program's
+# window is found.
+mark=$(wc -l <"$log")
 start_program "$program"
 started+=("$program_pid")
-# The window does not ask for the focus by itself under openbox; a user would click it.
-mark=$(wc -l <"$log")
-xdotool windowactivate --sync "$window_id"
 check "Orca announces the window and the compute button" \
     wait_until 30 says_all "$mark" "Morvelant Rahmen" "Morvelant Druckknopf"
 
