@@ -24,17 +24,6 @@ stop_started() {
 }
 trap stop_started EXIT
 
-# wait_until SECONDS COMMAND...: polls the command until it succeeds.
-wait_until() {
-    local tenths=$(($1 * 10))
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 mkdir -m 700 "$work/runtime"
 mkdir "$work/home" "$work/locale"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
@@ -44,10 +33,8 @@ export LOCPATH=$work/locale LANG=de_DE.UTF-8 LANGUAGE=de
 unset LC_ALL
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-openbox --sm-disable >"$work/openbox.out" 2>&1 &
-started+=($!)
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 30 window_manager_runs || { echo "FAIL openbox did not start"; exit 1; }
+start_window_manager
+started+=("$window_manager_pid")
 
 # Orca writes its debug log through a buffer that it never flushes; line buffering lets the test
 # read it while Orca runs. It also refuses to start beside another Orca of the same user, which
@@ -69,7 +56,7 @@ PYTHON
 orca_pid=$!
 started+=("$orca_pid")
 orca_ready_or_gone() { grep -q 'ORCA: Startup complete' "$log" 2>/dev/null || ! kill -0 "$orca_pid"; }
-wait_until 60 orca_ready_or_gone
+eventually 60 orca_ready_or_gone
 if ! grep -q 'ORCA: Startup complete' "$log" 2>/dev/null; then
     echo "FAIL Orca did not start"
     cat "$work/orca.out"
@@ -97,7 +84,7 @@ press() {
     shift
     mark=$(wc -l <"$log")
     xdotool key "$key"
-    wait_until 20 says_all "$mark" "$@" && return 0
+    eventually 20 says_all "$mark" "$@" && return 0
     echo "     Orca said: $(speech_since "$mark" | tr '\n' '|')"
     return 1
 }
@@ -116,7 +103,7 @@ mark=$(wc -l <"$log")
 start_program "$program"
 started+=("$program_pid")
 check "Orca announces the window and the compute button" \
-    wait_until 30 says_all "$mark" "Morvelant Rahmen" "Morvelant Druckknopf"
+    eventually 30 says_all "$mark" "Morvelant Rahmen" "Morvelant Druckknopf"
 
 mass="Gewicht des Geschoßes (g)"
 check "Tab: Beenden" press Tab "Beenden Druckknopf"
@@ -148,7 +135,7 @@ xdotool key space
 result_written() {
     tail -n +"$((mark + 1))" "$log" | grep -q 'object:text-changed:insert for \[text | Joules\]'
 }
-check "Space computes: Orca hears the energy field's new text" wait_until 20 result_written
+check "Space computes: Orca hears the energy field's new text" eventually 20 result_written
 if says_all "$mark" "50"; then
     echo "     Orca spoke the new result at once"
 else

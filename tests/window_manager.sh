@@ -15,7 +15,6 @@ info_x=$(((120 + 495 / 2) / 15))
 morvelant_x=$(((2400 + 2055 / 2) / 15))
 beenden_x=$(((5040 + 1335 / 2) / 15))
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 ours_active() {
     local active
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
@@ -23,10 +22,8 @@ ours_active() {
 }
 box_open() { [ -n "$(message_box_id)" ]; }
 
-openbox --sm-disable &
-openbox_pid=$!
-trap 'kill "$openbox_pid" 2>/dev/null || true' EXIT
-eventually 30 wm_running || { echo "FAIL openbox did not start"; exit 1; }
+start_window_manager
+trap 'kill "$window_manager_pid" 2>/dev/null || true' EXIT
 start_accessibility_bus
 
 start_program "$program"

@@ -68,3 +68,12 @@ ends_by_itself() {
     wait "$program_pid" || true
     return 1
 }
+
+# start_window_manager: starts openbox on the X server and waits until it manages windows; sets
+# window_manager_pid.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager_pid=$!
+    window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    eventually 30 window_manager_runs || { echo "FAIL openbox did not start"; exit 1; }
+}
