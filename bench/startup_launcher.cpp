@@ -317,7 +317,9 @@ Sample measure(const Program& program, const std::string& platform, ExposeWatch&
     rusage usage{};
     const bool endedEarly = wait4(pid, &status, WNOHANG, &usage) == pid;
     if (!endedEarly) {
-        kill(-pid, SIGTERM);
+        // A program that made a process group of its own is stopped by itself.
+        if (kill(-pid, SIGTERM) != 0)
+            kill(pid, SIGTERM);
         wait4(pid, &status, 0, &usage);
     }
     if (!exposed)
