@@ -1,18 +1,23 @@
-// Starts a program, waits until its window is first exposed, and takes the time from the start
-// to that moment and the program's peak resident memory. Run on the calculator and on the floor
-// program in turn, it prints the medians of both and their ratios.
+// Starts programs in turn, waits until each one's window is first exposed, and takes the time
+// from the start to that moment and the program's peak resident memory. It prints the medians of
+// every program and the ratios of the first program to each of the others; the second is the
+// reference whose ratios have targets.
 //
-// usage: startup_launcher offscreen|xcb RUNS SHIM PROGRAM FLOOR
-//   offscreen: the preloaded SHIM reports the expose from inside the program;
+// usage: startup_launcher offscreen|xcb RUNS SHIM HOMES PROGRAM REFERENCE [OTHER...]
+//   Each program is a command line, its words separated by spaces. Each runs with its own home
+//   folder HOMES/NAME, kept from one start to the next as a user's would be.
+//   offscreen: the preloaded SHIM reports the expose from inside the program (Qt 6 programs only);
 //   xcb:       (SHIM unused) the X server's notice that the program's window is mapped and so exposed,
 //              seen as a second X client of the display in DISPLAY (Xvfb, no window manager).
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -23,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -39,8 +45,9 @@ using Nanoseconds = long long;
 constexpr std::chrono::milliseconds exposeTimeout{10'000};
 // After the expose the program paints; its peak memory is read once that is surely done.
 constexpr std::chrono::milliseconds settleAfterExpose{300};
-constexpr double startupTarget = 1.15;
-constexpr double memoryTarget = 1.15;
+// Against the reference, the window with one label: what the calculator may cost beyond it.
+constexpr double startupTarget = 1.05;
+constexpr double memoryTarget = 1.03;
 
 Nanoseconds monotonicNow()
 {
@@ -205,44 +212,99 @@ struct Sample {
     double peakMebibytes;
 };
 
-std::vector<std::string> environmentFor(const std::string& platform, ExposeWatch& watch)
+// A program to time: its command line and the home folder it keeps.
+struct Program {
+    std::string name;
+    std::vector<std::string> words;
+    std::string home;
+};
+
+std::vector<std::string> splitWords(const std::string& commandLine)
 {
+    std::vector<std::string> words;
+    std::size_t begin = 0;
+    while ((begin = commandLine.find_first_not_of(' ', begin)) != std::string::npos) {
+        const std::size_t end = std::min(commandLine.find(' ', begin), commandLine.size());
+        words.push_back(commandLine.substr(begin, end - begin));
+        begin = end;
+    }
+    return words;
+}
+
+Program programFor(const std::string& commandLine, const std::string& homes)
+{
+    std::vector<std::string> words = splitWords(commandLine);
+    if (words.empty())
+        fail("empty command line");
+    const std::string name = words.front().substr(words.front().find_last_of('/') + 1);
+    const std::string home = homes + "/" + name;
+    if (mkdir(home.c_str(), 0700) != 0 && errno != EEXIST)
+        fail("cannot make the home folder " + home + ": " + std::strerror(errno));
+    return {name, std::move(words), home};
+}
+
+// The platform, the watch's additions and the program's own home; the XDG folders follow it.
+std::vector<std::string> environmentFor(const Program& program, const std::string& platform,
+                                        ExposeWatch& watch)
+{
+    constexpr std::string_view replaced[] = {"QT_QPA_PLATFORM=", "LD_PRELOAD=", "HOME=",
+                                             "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
+                                             "XDG_CACHE_HOME=", "XDG_STATE_HOME="};
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view variable(*entry);
-        if (!variable.starts_with("QT_QPA_PLATFORM=") && !variable.starts_with("LD_PRELOAD="))
+        if (std::none_of(std::begin(replaced), std::end(replaced),
+                         [variable](std::string_view name) { return variable.starts_with(name); }))
             environment.emplace_back(variable);
     }
     environment.push_back("QT_QPA_PLATFORM=" + platform);
+    environment.push_back("HOME=" + program.home);
     watch.prepare(environment);
     return environment;
 }
 
-// The program's output would only repeat the platform's warnings on every run.
-pid_t startQuietly(const std::string& program, std::vector<std::string>& environment)
+// In a process group of its own, so that stopping it also stops what it started. The program's
+// output would only repeat the platform's warnings on every run.
+pid_t startQuietly(const Program& program, std::vector<std::string>& environment)
 {
     std::vector<char*> envp;
     for (std::string& variable : environment)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
+    std::vector<std::string> words = program.words;
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int error =
+        posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        fail("cannot start " + program + ": " + std::strerror(error));
+        fail("cannot start " + program.name + ": " + std::strerror(error));
     return pid;
 }
 
-Sample measure(const std::string& program, const std::string& platform, ExposeWatch& watch)
+// Stopped by SIGTERM, a program either dies of it or ends cleanly by itself in answer.
+bool endedByTheStop(int status)
 {
-    std::vector<std::string> environment = environmentFor(platform, watch);
+    return (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+           || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+Sample measure(const Program& program, const std::string& platform, ExposeWatch& watch)
+{
+    std::vector<std::string> environment = environmentFor(program, platform, watch);
     const Nanoseconds start = monotonicNow();
     const pid_t pid = startQuietly(program, environment);
     watch.started();
@@ -251,15 +313,20 @@ Sample measure(const std::string& program, const std::string& platform, ExposeWa
     if (exposed)
         std::this_thread::sleep_for(settleAfterExpose);
 
-    kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const bool endedEarly = wait4(pid, &status, WNOHANG, &usage) == pid;
+    if (!endedEarly) {
+        // A program that made a process group of its own is stopped by itself.
+        if (kill(-pid, SIGTERM) != 0)
+            kill(pid, SIGTERM);
+        wait4(pid, &status, 0, &usage);
+    }
     if (!exposed)
-        fail(program + " exposed no window within " + std::to_string(exposeTimeout.count())
+        fail(program.name + " exposed no window within " + std::to_string(exposeTimeout.count())
              + " ms (start it by hand with QT_QPA_PLATFORM=" + platform + " to see why)");
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGTERM)
-        fail(program + " ended by itself before it was stopped");
+    if (endedEarly || !endedByTheStop(status))
+        fail(program.name + " ended by itself before it was stopped, or failed when stopped");
     return {double(*exposed - start) / 1e6, double(usage.ru_maxrss) / 1024.0};
 }
 
@@ -275,7 +342,7 @@ struct Summary {
     double startup, startupLowest, startupHighest, memory;
 };
 
-Summary summarise(const std::string& program, const std::vector<Sample>& samples)
+Summary summarise(const std::string& name, const std::vector<Sample>& samples)
 {
     std::vector<double> startups, memories;
     for (const Sample& sample : samples) {
@@ -283,40 +350,58 @@ Summary summarise(const std::string& program, const std::vector<Sample>& samples
         memories.push_back(sample.peakMebibytes);
     }
     const auto [lowest, highest] = std::minmax_element(startups.begin(), startups.end());
-    return {program.substr(program.find_last_of('/') + 1), median(startups), *lowest, *highest,
-            median(memories)};
+    return {name, median(startups), *lowest, *highest, median(memories)};
 }
 
-void printSummary(const std::string& platform, int runs, const Summary& program,
-                  const Summary& floor)
+const char* verdict(double ratio, double target)
 {
-    std::printf("Start-up on the %s platform, %d alternating runs of each, medians:\n",
+    return ratio <= target ? "met" : "MISSED";
+}
+
+void printSummaries(const std::string& platform, int runs, const std::vector<Summary>& summaries)
+{
+    std::printf("Start-up on the %s platform, %d round-robin runs of each, medians:\n",
                 platform.c_str(), runs);
     std::printf("  %-20s %28s %26s\n", "", "start-up to first expose", "peak resident memory");
-    for (const Summary& each : {program, floor})
+    for (const Summary& each : summaries)
         std::printf("  %-20s %9.1f ms (%6.1f to %6.1f) %22.1f MiB\n", each.name.c_str(),
                     each.startup, each.startupLowest, each.startupHighest, each.memory);
-    const double startupRatio = program.startup / floor.startup;
-    const double memoryRatio = program.memory / floor.memory;
-    std::printf("  %-20s %9.3f (target %.2f: %s) %17.3f (target %.2f: %s)\n", "ratio",
-                startupRatio, startupTarget, startupRatio <= startupTarget ? "met" : "MISSED",
-                memoryRatio, memoryTarget, memoryRatio <= memoryTarget ? "met" : "MISSED");
+
+    const Summary& program = summaries.front();
+    for (std::size_t other = 1; other < summaries.size(); ++other) {
+        const double startupRatio = program.startup / summaries[other].startup;
+        const double memoryRatio = program.memory / summaries[other].memory;
+        const std::string label = "ratio to " + summaries[other].name;
+        if (other == 1)
+            std::printf("  %-32s %6.3f (target %.2f: %s) %10.3f (target %.2f: %s)\n",
+                        label.c_str(), startupRatio, startupTarget,
+                        verdict(startupRatio, startupTarget), memoryRatio, memoryTarget,
+                        verdict(memoryRatio, memoryTarget));
+        else
+            std::printf("  %-32s %6.3f %37.3f\n", label.c_str(), startupRatio, memoryRatio);
+    }
 }
 
 int run(int argc, char* argv[])
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: startup_launcher offscreen|xcb RUNS SHIM PROGRAM FLOOR\n");
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: startup_launcher offscreen|xcb RUNS SHIM HOMES PROGRAM "
+                             "REFERENCE [OTHER...]\n");
         return 2;
     }
     const std::string platform = argv[1];
     const int runs = std::atoi(argv[2]);
     const std::string shim = argv[3];
-    const std::string programs[] = {argv[4], argv[5]};
+    const std::string homes = argv[4];
     if (runs < 1 || (platform != "offscreen" && platform != "xcb")) {
         std::fprintf(stderr, "startup_launcher: need offscreen or xcb and at least one run\n");
         return 2;
     }
+    if (mkdir(homes.c_str(), 0700) != 0 && errno != EEXIST)
+        fail("cannot make " + homes + ": " + std::strerror(errno));
+    std::vector<Program> programs;
+    for (int argument = 5; argument < argc; ++argument)
+        programs.push_back(programFor(argv[argument], homes));
 
     std::unique_ptr<ExposeWatch> watch;
     if (platform == "offscreen")
@@ -324,19 +409,23 @@ int run(int argc, char* argv[])
     else
         watch = std::make_unique<X11Watch>();
 
-    // One start of each, not counted, brings the files into the page cache.
-    for (const std::string& program : programs)
+    // One start of each, not counted, brings the files into the page cache and lets each program
+    // make its settings at home, as on any start after a user's first.
+    for (const Program& program : programs)
         measure(program, platform, *watch);
-    // Alternating, and each pair in the other order, so that neither profits from going second.
-    std::vector<Sample> samples[2];
+    // Round-robin, each round starting one program later, so that none profits from its place.
+    const std::size_t count = programs.size();
+    std::vector<std::vector<Sample>> samples(count);
     for (int round = 0; round < runs; ++round) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int which = (round + turn) % 2;
+        for (std::size_t turn = 0; turn < count; ++turn) {
+            const std::size_t which = (std::size_t(round) + turn) % count;
             samples[which].push_back(measure(programs[which], platform, *watch));
         }
     }
-    printSummary(platform, runs, summarise(programs[0], samples[0]),
-                 summarise(programs[1], samples[1]));
+    std::vector<Summary> summaries;
+    for (std::size_t which = 0; which < count; ++which)
+        summaries.push_back(summarise(programs[which].name, samples[which]));
+    printSummaries(platform, runs, summaries);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window_system.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
@@ -10,13 +11,18 @@
 #include <cstring>
 #endif
 
+// The icon's two images, compiled in. QPixmap reads XPM data by itself; reading the same images
+// from files would make Qt load and ask every image-format plugin first.
+#include "desktop/morvelant-16.xpm"
+#include "desktop/morvelant-32.xpm"
+
 namespace platform {
 
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/morvelant-32.xpm"));
-    icon.addFile(QStringLiteral(":/icons/morvelant-16.xpm"));
+    icon.addPixmap(QPixmap(morvelant_32_xpm));
+    icon.addPixmap(QPixmap(morvelant_16_xpm));
     return icon;
 }
 

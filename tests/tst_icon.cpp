@@ -1,5 +1,6 @@
 #include "platform/window_system.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QTest>
 
@@ -7,7 +8,7 @@ namespace {
 
 QImage sourceImage(int size)
 {
-    return QImage(QStringLiteral(":/icons/morvelant-%1.xpm").arg(size))
+    return QImage(QStringLiteral(ICON_SOURCES_DIR "/morvelant-%1.xpm").arg(size))
         .convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -38,6 +39,8 @@ class IconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: every later test reads image files, which loads the plugins.
+    void windowIconLoadsNoImagePlugin();
     void windowIconHasBothSizes();
     void imagesAreBlackOnTransparent_data();
     void imagesAreBlackOnTransparent();
@@ -45,10 +48,30 @@ private slots:
     void filesShowTheSource();
 };
 
+// The plugins would cost the start-up time and memory without adding anything: the icon's
+// images are compiled in.
+void IconTest::windowIconLoadsNoImagePlugin()
+{
+    const QIcon icon = platform::programIcon();
+    QVERIFY(!icon.pixmap(32).isNull());
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(!mapped.isEmpty());
+    for (const char* pluginFolder : {"/imageformats/", "/iconengines/"})
+        QVERIFY2(!mapped.contains(pluginFolder), pluginFolder);
+}
+
 void IconTest::windowIconHasBothSizes()
 {
     const QIcon icon = platform::programIcon();
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    for (int size : {32, 16}) {
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString difference = firstDifference(shown, sourceImage(size));
+        QVERIFY2(difference.isEmpty(), qPrintable(QString::number(size) + ": " + difference));
+    }
 }
 
 void IconTest::imagesAreBlackOnTransparent_data()
