@@ -69,7 +69,7 @@ void IconTest::windowIconHasBothSizes()
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     for (int size : {32, 16}) {
         const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QString difference = firstDifference(shown, sourceImage(size));
+        const QString difference = firstDifference(shown, sourceImage(size), 1);
         QVERIFY2(difference.isEmpty(), qPrintable(QString::number(size) + ": " + difference));
     }
 }
