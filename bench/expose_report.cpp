@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded by the start-up launcher into the program it measures, and by nothing else: on Qt's
 // offscreen platform no window system sees a window, so this reports from inside the moment the
 // platform plugin first tells Qt that a window is exposed. It writes that moment, in

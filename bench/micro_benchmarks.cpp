@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the formulas, reading and writing numbers, and the window's two click handlers, and
 // prints beside the usual table how each median compares with its target.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second reference, not the floor: the minimal window with one label. Any window that shows
 // a word makes the toolkit load its font system; this shows what that alone costs.
 

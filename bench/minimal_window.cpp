@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up and memory: the least a Qt Widgets program does to show one window.
 // It has the calculator's size, so that both paint the same number of pixels.
 

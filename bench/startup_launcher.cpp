@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts programs in turn, waits until each one's window is first exposed, and takes the time
 // from the start to that moment and the program's peak resident memory. It prints the medians of
 // every program and the ratios of the first program to each of the others; the second is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Morvelant" button: checks the two input fields and, when both hold usable values,
 // computes the third quantity into the locked field.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rearrangements of E = 1/2 · m · v², with the mass in grams. Each step is one
 // rounded double operation, in the order shown in the formula box; another order or
 // grouping changes the last bit of some results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any text to the number reader under German, English, French, Indian English and
 // Egyptian Arabic locales and stops at the first reading that is inconsistent: a number whose
 // exact value and double disagree, whose written result would not read back as itself, or a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds in Release into build-bench/ and prints every benchmark
 # figure: the micro-benchmarks, then start-up and peak memory of the calculator beside the
 # minimal Qt windows, on the offscreen platform and under Xvfb, where other desktop calculators

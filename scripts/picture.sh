@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, then draws the window offscreen at scale 1 into docs/window.png and at scale 2 into
 # docs/window-scale2.png.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the project's commands: the package lists, installing what is missing, and building.
 # Debian and Ubuntu only; uses sudo for apt-get when not run as root.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need, builds the calculator alone and starts it.
 # MORVELANT_LIST_PACKAGES=1 prints the packages it installs, and does nothing else.
 # Without Recommends: those would bring in GTK, D-Bus and the accessibility bus, which the

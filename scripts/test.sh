@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and the tests need, builds everything and runs every test without a
 # display; then builds again with clang's AddressSanitizer, UBSan and LeakSanitizer into
 # build-sanitize and runs every test there too, together with a short libFuzzer run on the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the two commands from a fresh Debian 12. Makes a Debian 12 root with debootstrap once
 # (DIR/base), then for each command a copy of it holding a fresh clone of the current branch:
 #   start: `bash scripts/start.sh` on the offscreen platform, timed until the calculator runs with

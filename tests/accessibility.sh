@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that read and drive the program through the accessibility bus (AT-SPI);
 # they run under dbus-run-session, whose session bus starts the accessibility bus on demand.
 

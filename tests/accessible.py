@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads and drives the running program through the accessibility bus (AT-SPI), as assistive
 tools do; works the same on X11 and Wayland.
 

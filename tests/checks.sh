@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests: named checks, each reported, and the outcome of them all.
 
 failures=0

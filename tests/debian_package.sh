@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package from `cpack -G DEB`: its contents, whether Debian's package checker lintian
 # accepts it, and whether its dependencies are right. Installs it with dpkg -i, runs the
 # installed program on the X server and checks that every shared object that the running

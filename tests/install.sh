@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the program, its desktop entry, its icons, its software
 # centre listing, its manual page and its licence and changelog.
 # usage: install.sh BUILD_DIR

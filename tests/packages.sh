@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that ask which Debian packages hold the files the program uses.
 
 # brought_in_by PACKAGE...: the installed packages that these and their Depends bring in, themselves

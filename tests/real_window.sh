@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: its size, what the window system is told about the
 # window, and the two ways of ending the program. Saves a screenshot of the window.
 # usage (under xvfb-run): real_window.sh PROGRAM SCREENSHOT.png

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to the real program with Debian's screen reader Orca, in German, under openbox: speech
 # is off and Orca's debug log records what it would say. Tabs through the whole window, moves
 # the selection with the arrow keys and computes once; every field and option button must be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start command's packages against what building and running the calculator really use.
 # Takes the list `scripts/start.sh` prints in its dry mode, and the files that the build of the
 # program used (compiler, CMake, Ninja, each file CMake read, each header, each linked library)

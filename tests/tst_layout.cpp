@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout at one scale factor or logical DPI, which the environment sets for the
 // whole process: the build runs this program once per setting. It saves a picture of the
 // window at that setting into the test artifacts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/message_box.h"
 #include "window/morvelant_form.h"
 

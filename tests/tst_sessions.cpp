@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions on the real window: option clicks, typed keys of every kind, pasted texts and
 // compute clicks, each step checked against what the user relies on. The test program reads
 // MORVELANT_SESSION_SEED (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on Wayland, under weston's headless compositor with its own socket and
 # runtime folder: the window appears, a computation driven through the accessibility bus writes
 # its result, and Beenden ends the program with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager, openbox, which gives a tool window the focus
 # only when the window asks for it: after start and after every message box the window is active
 # and the keyboard focus is where the user left it. Reads the focus through the accessibility bus.

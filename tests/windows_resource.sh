@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources of the program file, compiled as a Windows build compiles them and read
 # back: German version information and an icon of two 16-colour images.
 # usage: windows_resource.sh MORVELANT.rc

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that drive the real program on an X server (they run under xvfb-run):
 # starting the program, finding its window and ending it as a user or a window manager would.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the icon files that the desktops take from the icon's XPM sources: a PNG of each image
 // for Linux, larger PNGs for docks and software centres, and one Windows .ico that holds the
 // source images as 16-colour bitmaps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the calculator's window into a PNG, for the README.
 
 #include "window/morvelant_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Info" and "Formeln": fixed German texts in the program's message box. Neither changes
 // anything in the window.
 

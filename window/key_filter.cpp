@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity fields take from the keyboard only what a positive decimal number needs:
 // digits, "." and ",", and backspace to correct. Everything else typed, by key or through an
 // input method, is dropped before it reaches the field; pasted text and text the program sets
