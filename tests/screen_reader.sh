@@ -134,7 +134,7 @@ check "Tab: Morvelant" press Tab "Morvelant Druckknopf"
 mark=$(wc -l <"$log")
 xdotool key space
 result_written() {
-    tail -n +"$((mark + 1))" "$log" | grep -q 'object:text-changed:insert for \[text | Joules\]'
+    tail -n +"$((mark + 1))" "$log" | grep 'object:text-changed:insert for \[text | Joules\]' >/dev/null
 }
 check "Space computes: Orca hears the energy field's new text" eventually 20 result_written
 if says_all "$mark" "50"; then

@@ -73,7 +73,7 @@ needed() {
     local others=() package
     grep -qxF "$1" <<<"$used" && return 0
     for package in "${start_list[@]}"; do [ "$package" = "$1" ] || others+=("$package"); done
-    comm -23 <(echo "$brought_in") <(brought_in_by "${others[@]}") | comm -12 - <(echo "$used") | grep -q .
+    comm -23 <(echo "$brought_in") <(brought_in_by "${others[@]}") | comm -12 - <(echo "$used") | grep . >/dev/null
 }
 every_start_package_needed() {
     local unneeded=() package
@@ -83,7 +83,8 @@ every_start_package_needed() {
 
 check "the start command lists its packages" test ${#start_list[@]} -gt 0
 check "the window shows its captions in a font" test -n "$fonts"
-used_file() { printf '%s\n' "${used_files[@]}" | grep -qE "$1"; }
+# grep reads every line: with -q it would stop early, and the writer's broken pipe would fail it.
+used_file() { printf '%s\n' "${used_files[@]}" | grep -E "$1" >/dev/null; }
 check "the build used Qt's headers" used_file '/QtWidgets/qwidget\.h$'
 check "the build used xcb.h" used_file '/xcb/xcb\.h$'
 check "the program loaded Qt's xcb platform plugin" used_file '/platforms/libqxcb\.so$'
