@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -41,32 +41,70 @@ QStringList spokenTexts(QAccessibleInterface* accessible)
     return texts;
 }
 
-// Waits for each of `count` modal boxes in turn, records it and presses its OK button.
-void readAndCloseBoxes(QList<SeenBox>& seen, int count)
+SeenBox readBox(QMessageBox& box)
 {
-    QTimer::singleShot(0, [&seen, count] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            readAndCloseBoxes(seen, count);
+    SeenBox seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.textFormat = box.textFormat();
+    seen.icon = box.icon();
+    for (QAbstractButton* button : box.buttons())
+        seen.buttons << box.standardButton(button);
+    seen.defaultButton = box.standardButton(box.defaultButton());
+    seen.modality = box.windowModality();
+    seen.spoken = spokenTexts(QAccessible::queryAccessibleInterface(&box));
+    seen.owner = box.parentWidget();
+    seen.centre = box.frameGeometry().center();
+    return seen;
+}
+
+// For as long as it lives, records each modal message box that opens and presses its OK button,
+// as qtbase's ExecCloseHelper does. It owns its timer and what it saw, so a box fewer than
+// expected leaves nothing behind that outlives the test, and a box more, or another modal
+// window, is closed as well instead of waiting forever in its event loop.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() { startTimer(std::chrono::milliseconds(10)); }
+
+    const QList<SeenBox>& seen() const { return seen_; }
+    // What opened that was no message box with an OK button.
+    const QStringList& strangers() const { return strangers_; }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::Ok)) {
+            seen_ << readBox(*box);
+            box->button(QMessageBox::Ok)->click();
             return;
         }
-        SeenBox seenBox;
-        seenBox.title = box->windowTitle();
-        seenBox.text = box->text();
-        seenBox.textFormat = box->textFormat();
-        seenBox.icon = box->icon();
-        for (QAbstractButton* button : box->buttons())
-            seenBox.buttons << box->standardButton(button);
-        seenBox.defaultButton = box->standardButton(box->defaultButton());
-        seenBox.modality = box->windowModality();
-        seenBox.spoken = spokenTexts(QAccessible::queryAccessibleInterface(box));
-        seenBox.owner = box->parentWidget();
-        seenBox.centre = box->frameGeometry().center();
-        seen << seenBox;
-        box->button(QMessageBox::Ok)->click();
-        if (count > 1)
-            readAndCloseBoxes(seen, count - 1);
-    });
+        strangers_ << QString::fromLatin1(modal->metaObject()->className());
+        modal->close();
+    }
+
+private:
+    QList<SeenBox> seen_;
+    QStringList strangers_;
+};
+
+// Empty when the closer saw exactly `count` message boxes and nothing else modal; otherwise
+// what it saw.
+QString unexpectedBoxes(const BoxCloser& closer, int count)
+{
+    if (closer.seen().size() == count && closer.strangers().isEmpty())
+        return {};
+    QStringList texts;
+    for (const SeenBox& box : closer.seen())
+        texts << box.text;
+    return QStringLiteral("expected %1 message box(es), %2 opened: [%3]; other modal windows: [%4]")
+        .arg(count)
+        .arg(closer.seen().size())
+        .arg(texts.join(QStringLiteral("] [")))
+        .arg(closer.strangers().join(u' '));
 }
 
 void verifyPlainOkBox(const SeenBox& box)
@@ -118,40 +156,40 @@ void MessageBoxTest::cleanup()
 
 void MessageBoxTest::showsLinesAsTyped()
 {
-    QList<SeenBox> seen;
+    BoxCloser closer;
     {
         QWidget owner;
-        readAndCloseBoxes(seen, 1);
         platform::showMessageBox(&owner, QStringLiteral("Erste Zeile\r\r<b>/tmp/a&b</b>"));
     }
 
-    QCOMPARE(seen.size(), 1);
-    verifyPlainOkBox(seen[0]);
-    QCOMPARE(seen[0].text, QStringLiteral("Erste Zeile\n\n<b>/tmp/a&b</b>"));
+    const QString unexpected = unexpectedBoxes(closer, 1);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    verifyPlainOkBox(closer.seen()[0]);
+    QCOMPARE(closer.seen()[0].text, QStringLiteral("Erste Zeile\n\n<b>/tmp/a&b</b>"));
 }
 
 void MessageBoxTest::computeCommandUsesTheRealBox()
 {
-    QList<SeenBox> seen;
+    BoxCloser closer;
     {
         Morvelant_Form form;
         showCentred(form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.Gewicht->setFocus(); // the command runs while a field has the focus
-        readAndCloseBoxes(seen, 2);
         form.morvelant->click();
-        for (const SeenBox& box : seen)
+        for (const SeenBox& box : closer.seen())
             verifyOwnedBy(box, form);
         QTRY_COMPARE(QApplication::activeWindow(), &form);
         QCOMPARE(QApplication::focusWidget(), form.Gewicht);
         form.hide();
     }
 
-    QCOMPARE(seen.size(), 2);
-    for (const SeenBox& box : seen)
+    const QString unexpected = unexpectedBoxes(closer, 2);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    for (const SeenBox& box : closer.seen())
         verifyPlainOkBox(box);
-    QCOMPARE(seen[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
-    QCOMPARE(seen[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
+    QCOMPARE(closer.seen()[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
+    QCOMPARE(closer.seen()[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
 }
 
 void MessageBoxTest::helpButtonsUseTheRealBox_data()
@@ -170,35 +208,35 @@ void MessageBoxTest::helpButtonsUseTheRealBox()
     QFETCH(QString, firstLine);
     QFETCH(int, lines);
 
-    QList<SeenBox> seen;
+    BoxCloser closer;
     {
         Morvelant_Form form;
         showCentred(form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto* pressed = form.findChild<QPushButton*>(button);
         pressed->setFocus();
-        readAndCloseBoxes(seen, 1);
         pressed->click();
-        for (const SeenBox& box : seen)
+        for (const SeenBox& box : closer.seen())
             verifyOwnedBy(box, form);
         QTRY_COMPARE(QApplication::activeWindow(), &form);
         QCOMPARE(QApplication::focusWidget(), pressed);
         form.hide();
     }
 
-    QCOMPARE(seen.size(), 1);
-    verifyPlainOkBox(seen[0]);
-    const QStringList shownLines = seen[0].text.split(u'\n');
+    const QString unexpected = unexpectedBoxes(closer, 1);
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    verifyPlainOkBox(closer.seen()[0]);
+    const QStringList shownLines = closer.seen()[0].text.split(u'\n');
     QCOMPARE(shownLines.size(), lines);
     QCOMPARE(shownLines.first(), firstLine);
-    QVERIFY(!seen[0].text.contains(u'\r'));
+    QVERIFY(!closer.seen()[0].text.contains(u'\r'));
 }
 
 // The active window can be another program's dialog or none at all (Wayland, before the window
 // is activated); the box still belongs to the calculator.
 void MessageBoxTest::boxBelongsToTheWindowWhileAnotherIsActive()
 {
-    QList<SeenBox> seen;
+    BoxCloser closer;
     {
         Morvelant_Form form;
         showCentred(form);
@@ -208,10 +246,10 @@ void MessageBoxTest::boxBelongsToTheWindowWhileAnotherIsActive()
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        readAndCloseBoxes(seen, 1);
         form.info->click();
-        QCOMPARE(seen.size(), 1);
-        verifyOwnedBy(seen[0], form);
+        const QString unexpected = unexpectedBoxes(closer, 1);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+        verifyOwnedBy(closer.seen()[0], form);
         other.hide();
         form.hide();
     }
