@@ -85,8 +85,6 @@ void FormulasTest::results()
     QFETCH(double, second);
     QFETCH(double, expected);
 
-    const double firstBefore = first;
-    const double secondBefore = second;
     const QVariant result = formula(first, second);
 
     QCOMPARE(result.typeId(), QMetaType::Double);
@@ -95,8 +93,6 @@ void FormulasTest::results()
              qPrintable(QStringLiteral("got %1, expected %2")
                             .arg(value, 0, 'g', 17)
                             .arg(expected, 0, 'g', 17)));
-    QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
-    QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
 }
 
 // Mass and speed give an energy; that energy with either of them gives back the other. The

@@ -93,11 +93,11 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
                                             "Dieses Programm liegt im Ordner :\r")
                              + folderOfThisProgram();
     QCOMPARE(recorded.messages, QStringList({expected, expected}));
-    const QStringList lines = expected.split(u'\r');
-    QCOMPARE(lines.size(), 7);
-    QVERIFY(!expected.contains(u'\n'));
-    QVERIFY(lines.last() != elsewhere.path());
-    QVERIFY(!lines.last().endsWith(u'/'));
+    const QStringList shownLines = recorded.messages.first().split(u'\r');
+    QCOMPARE(shownLines.size(), 7);
+    QVERIFY(!recorded.messages.first().contains(u'\n'));
+    QVERIFY(shownLines.last() != elsewhere.path());
+    QVERIFY(!shownLines.last().endsWith(u'/'));
 }
 
 void HelpBoxesTest::formulaTextIsFixed()
@@ -107,12 +107,19 @@ void HelpBoxesTest::formulaTextIsFixed()
     recorded.form.Formeln->click();
 
     QCOMPARE(recorded.messages, QStringList({formulaText, formulaText}));
-    QCOMPARE(formulaText.size(), 344);
-    QCOMPARE(formulaText.count(u'\r'), 19);
-    QVERIFY(!formulaText.contains(u'\n'));
-    const QStringList lines = formulaText.split(u'\r');
-    for (int emptyLine : {2, 3, 5, 7, 9, 10, 17})
-        QVERIFY(lines.at(emptyLine - 1).isEmpty());
+    // The shape of the shown text, counted apart from the wording above: 20 lines separated by
+    // single carriage returns, with these lines empty.
+    const QString shown = recorded.messages.first();
+    QCOMPARE(shown.size(), 344);
+    QCOMPARE(shown.count(u'\r'), 19);
+    QVERIFY(!shown.contains(u'\n'));
+    const QStringList shownLines = shown.split(u'\r');
+    QList<int> emptyLines;
+    for (int line = 1; line <= shownLines.size(); ++line) {
+        if (shownLines.at(line - 1).isEmpty())
+            emptyLines << line;
+    }
+    QCOMPARE(emptyLines, QList<int>({2, 3, 5, 7, 9, 10, 17}));
 }
 
 void HelpBoxesTest::boxesLeaveTheWindowAlone_data()
