@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@ private slots:
     void passesExactlyTheAllowedCharacters();
     void typing_data();
     void typing();
+    void lockedFieldStaysUnchanged_data();
     void lockedFieldStaysUnchanged();
     void inputMethodCommits_data();
     void inputMethodCommits();
@@ -32,6 +34,41 @@ QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
     return form.findChild<QLineEdit*>(name);
 }
 
+// One key press that types several characters at once, as some input methods send them.
+class SeveralCharactersPress : public QTestEvent {
+public:
+    explicit SeveralCharactersPress(const QString& text) : text_(text) {}
+    void simulate(QWidget* widget) override
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text_);
+        QApplication::sendEvent(widget, &press);
+    }
+    QTestEvent* clone() const override { return new SeveralCharactersPress(text_); }
+
+private:
+    QString text_;
+};
+
+QTestEventList severalCharactersPress(const QString& text)
+{
+    QTestEventList keys;
+    keys.append(new SeveralCharactersPress(text));
+    return keys;
+}
+
+// Holds the key down: its press, `repeats` presses that the keyboard repeats, its release.
+void holdKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats)
+{
+    QTest::keyPress(widget, key, modifiers);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"), true);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), true);
+        QApplication::sendEvent(widget, &release);
+        QApplication::sendEvent(widget, &press);
+    }
+    QTest::keyRelease(widget, key, modifiers);
+}
+
 } // namespace
 
 void KeyFilterTest::cleanup()
@@ -43,14 +80,13 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
 {
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
-    const QString allowed = QStringLiteral("1234567890.,\b");
+    // Backspace, ",", "." and "0" to "9", by their codes.
+    const QList<int> passing = {8, 44, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
 
-    int passed = 0;
     for (int code = -32768; code <= 32767; ++code) {
         qint16 KeyAscii = qint16(code);
         const QVariant result = form.filtern_Taste(KeyAscii);
-        const bool allowedCode = code >= 0 && allowed.contains(QChar(char16_t(code)));
-        const qint16 expected = allowedCode ? qint16(code) : 0;
+        const qint16 expected = passing.contains(code) ? qint16(code) : 0;
         if (KeyAscii != expected || result.typeId() != QMetaType::Short
             || result.value<qint16>() != expected)
             QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3 of type %4")
@@ -58,9 +94,7 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
                                  .arg(KeyAscii)
                                  .arg(result.value<qint16>())
                                  .arg(QString::fromLatin1(result.typeName()))));
-        passed += allowedCode;
     }
-    QCOMPARE(passed, 13);
 }
 
 void KeyFilterTest::typing_data()
@@ -104,6 +138,7 @@ void KeyFilterTest::typing_data()
         row("Meta+X") << "5" << pressed(Qt::Key_X, Qt::MetaModifier) << "5";
         row("Ctrl+keypad minus") << "5" << pressed(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier) << "5";
         row("Alt+7") << "5" << pressed(Qt::Key_7, Qt::AltModifier) << "57";
+        row("one press typing 1a2") << "5" << severalCharactersPress("1a2") << "512";
         QTestEventList editing;
         editing.addKeyClick(Qt::Key_Home);
         editing.addKeyClick(Qt::Key_Delete);
@@ -151,8 +186,23 @@ void KeyFilterTest::typing()
     form.hide();
 }
 
+void KeyFilterTest::lockedFieldStaysUnchanged_data()
+{
+    QTest::addColumn<QTestEventList>("keys");
+
+    QTestEventList typed;
+    typed.addKeyClicks("12a");
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("typed 12a") << typed;
+    QTest::newRow("backspace") << backspace;
+    QTest::newRow("one press typing 1a2") << severalCharactersPress("1a2");
+}
+
 void KeyFilterTest::lockedFieldStaysUnchanged()
 {
+    QFETCH(QTestEventList, keys);
+
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
     form.show();
@@ -160,8 +210,7 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
     form.Joules->setText(QStringLiteral("50"));
     form.Joules->setFocus();
 
-    QTest::keyClicks(form.Joules, QStringLiteral("12a"));
-    QTest::keyClick(form.Joules, Qt::Key_Backspace);
+    keys.simulate(form.Joules);
 
     QCOMPARE(form.Joules->text(), QStringLiteral("50"));
     form.hide();
@@ -228,21 +277,26 @@ void KeyFilterTest::enterPressesTheFocusedButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("ends");
 
     const QStringList missingBoth = {QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"),
                                      QStringLiteral("Kein Wert bei 'Meter pro Sekunde'")};
+    // A held key repeats its press; the button is pressed once all the same.
     const struct {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
-                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+        int repeats;
+    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier, 0},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0},
+                {"held Return", Qt::Key_Return, Qt::NoModifier, 3}};
     for (const auto& pressed : keys) {
         const auto row = [&pressed](const char* button) -> QTestData& {
             return QTest::addRow("%s %s", button, pressed.name)
-                << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers);
+                << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers)
+                << pressed.repeats;
         };
         row("morvelant") << missingBoth << 0;
         row("info") << QStringList{QStringLiteral("Info :")} << 0;
@@ -256,6 +310,7 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(QString, button);
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(int, repeats);
     QFETCH(QStringList, messages);
     QFETCH(int, ends);
 
@@ -266,7 +321,7 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     auto* pressed = form.findChild<QPushButton*>(button);
     pressed->setFocus();
 
-    QTest::keyClick(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
     QStringList firstLines;
     for (const QString& message : recorded.messages)

@@ -186,6 +186,8 @@ void NumberTextTest::rejectsNonNumbers_data()
     row("de_DE", "0.000.001");
     row("de_DE", "1234.567,5");
     row("de_DE", "1.000.00");
+    row("de_DE", ".100.000"); // an empty first group
+    row("en_US", ",100,000");
     row("de_DE", "1,000.5");
     row("en_US", "1.000,5");
     row("en_US", "1234,567.5");
