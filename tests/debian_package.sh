@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package from `cpack -G DEB`: its contents, whether Debian's package checker lintian
-# accepts it, and whether its dependencies are right. Installs it with dpkg -i, runs the
-# installed program on the X server and checks that every shared object that the running
-# program needs comes from a package that the dependencies bring in, none of them a development
-# package; then removes the package again.
-# usage (under xvfb-run, as root): debian_package.sh BUILD_DIR
+# accepts it, and whether its dependencies are right. Installs it with dpkg into a throwaway
+# root over a copy of the host's package database, so that the host's packages stay as they are,
+# runs the installed program on the X server and checks that every shared object that the
+# running program needs comes from a package that the dependencies bring in, none of them a
+# development package; then removes the package again. Runs as any user.
+# usage (under xvfb-run): debian_package.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
@@ -43,45 +44,40 @@ echo "     Depends: $(field Depends)"
 check "lintian reports no error and no warning" \
     lintian --allow-root --fail-on error,warning --display-info "$deb"
 
-if [ "$(id -u)" -ne 0 ]; then
-    finish
-    echo "SKIP installing the package needs root"
-    exit 77
-fi
-
-# Another apt or dpkg run on the machine holds the lock for a while; wait for it.
-dpkg_with_lock_wait() {
-    for _ in $(seq 60); do
-        if "$@" >"$work/dpkg.log" 2>&1; then
-            return 0
-        fi
-        grep -q 'lock' "$work/dpkg.log" || break
-        sleep 5
-    done
-    cat "$work/dpkg.log"
-    return 1
+# A root of our own with a copy of the host's package database: dpkg checks the package's
+# dependencies against what the host has installed, and writes only into the copy. No
+# maintainer scripts or triggers run, and dpkg logs nowhere.
+root=$work/root
+mkdir -p "$root/var/lib"
+tar -C /var/lib --exclude=lock --exclude=lock-frontend --exclude=Lock -c dpkg | tar -C "$root/var/lib" -x
+dpkg_in_root() {
+    dpkg --root="$root" --force-not-root --force-script-chrootless --no-triggers --log=/dev/null \
+        "$@" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }
 }
-trap 'dpkg_with_lock_wait dpkg --remove morvelant || true; rm -rf "$work"' EXIT
-check "dpkg -i installs it" dpkg_with_lock_wait dpkg --install "$deb"
+check "dpkg -i installs it against the host's packages" dpkg_in_root --install "$deb"
+program=$root/usr/bin/morvelant
 
-# The packages that the dependencies bring in, the package itself included.
+# The packages that the dependencies bring in, the package itself included, as the copy of the
+# database knows them; apt reads it and writes no cache.
+apt_options=(-o "Dir::State::status=$root/var/lib/dpkg/status" -o Dir::Cache::pkgcache=
+             -o Dir::Cache::srcpkgcache=)
 brought_in=$(brought_in_by morvelant)
 
 all_needed_objects_brought_in() {
     local needed missing
-    mapfile -t needed < <(needed_objects /usr/bin/morvelant | sort -u)
+    mapfile -t needed < <(needed_objects "$program" | sort -u)
     missing=$(owners "${needed[@]}" | sort -u | comm -23 - <(echo "$brought_in"))
     [ -z "$missing" ] || { echo "     not brought in: $missing"; return 1; }
 }
 no_development_package() { ! grep -q -- '-dev$' <<<"$brought_in"; }
 
-start_program /usr/bin/morvelant
-sleep 1 # let it load its plugins
+start_program "$program"
+check "the installed program paints its window" eventually 15 window_painted
 check "what the installed program needs, its dependencies bring in" all_needed_objects_brought_in
 check "no development package among them" no_development_package
 request_close
 check "the installed program ends on WM_DELETE_WINDOW with status 0" ends_by_itself 5
 
-check "dpkg -r removes it" dpkg_with_lock_wait dpkg --remove morvelant
-check "nothing left of the program" test ! -e /usr/bin/morvelant
+check "dpkg -r removes it" dpkg_in_root --remove morvelant
+check "nothing left of the program" test ! -e "$program"
 finish

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that ask which Debian packages hold the files the program uses.
 
+apt_options=()
+
 # brought_in_by PACKAGE...: the installed packages that these and their Depends bring in, themselves
-# included; Recommends and Suggests are not followed.
+# included; Recommends and Suggests are not followed. apt_options, where set, go to apt-cache.
 brought_in_by() {
-    apt-cache depends --recurse --installed --no-recommends --no-suggests \
+    apt-cache "${apt_options[@]}" depends --recurse --installed --no-recommends --no-suggests \
         --no-conflicts --no-breaks --no-replaces --no-enhances "$@" | grep -v -e '^ ' -e '^<' | sort -u
 }
 

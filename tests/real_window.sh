@@ -34,7 +34,7 @@ has_title_without_boxes() {
 }
 
 start_program "$program"
-sleep 1 # let it paint before the screenshot
+check "the window paints its controls" eventually 15 window_painted
 mkdir -p "$(dirname "$screenshot")"
 import -window "$window_id" "$screenshot"
 echo "screenshot: $screenshot"
@@ -66,8 +66,7 @@ check "icon of 16 x 16" contains "$properties" 'Icon \(16 x 16\):'
 click_in_window "$info_x" "$info_y"
 check "a click on Info opens a message box" wait_for_message_box
 xdotool key Return
-sleep 1
-check "Return closes the message box" message_box_gone
+check "Return closes the message box" eventually 5 message_box_gone
 check "the program keeps running after the box has closed" kill -0 "$program_pid"
 
 click_in_window "$beenden_x" "$beenden_y"

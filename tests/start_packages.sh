@@ -46,7 +46,8 @@ build_inputs() {
 loaded_fonts() { grep -oE '/usr/share/fonts/[^ ]+$' "/proc/$program_pid/maps" | sort -u; }
 
 start_program "$build/morvelant"
-sleep 1 # let it load its plugins and fonts
+# Once the window shows its controls, the program has loaded its plugins and its font.
+check "the window paints its controls" eventually 15 window_painted
 fonts=$(loaded_fonts)
 mapfile -t used_files < <({ build_tools; build_inputs | outside_project; needed_objects "$build/morvelant"
     echo "$fonts"; } | grep . | sort -u)

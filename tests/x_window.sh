@@ -37,6 +37,13 @@ wait_for_message_box() {
 
 message_box_gone() { [ -z "$(message_box_id)" ]; }
 
+# window_painted: whether the window shows its controls; until Qt paints it, it is one colour.
+window_painted() {
+    local colours
+    colours=$(import -window "$window_id" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null)
+    [ "${colours:-0}" -gt 1 ]
+}
+
 # Asks the window to close, as a window manager does for its close box: WM_DELETE_WINDOW.
 request_close() {
     /usr/bin/python3 - "$window_id" <<'PYTHON'
