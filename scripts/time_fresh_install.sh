@@ -16,8 +16,9 @@ commands=("$@")
 [ ${#commands[@]} -gt 0 ] || commands=(start test)
 # The mirror this machine's apt uses (its first source), so that the root holds the same Debian.
 machine_mirror() {
-    { sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources
-      sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p' /etc/apt/sources.list; } 2>/dev/null | head -n 1
+    cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null |
+        sed -n 's/^URIs: *\([^ ]*\).*/\1/p; s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p' |
+        head -n 1 || true
 }
 mirror=${MORVELANT_MIRROR:-$(machine_mirror)}
 branch=$(git -C "$repo" rev-parse --abbrev-ref HEAD)
