@@ -137,6 +137,9 @@ void ComputeCommandTest::click_data()
 
     // Texts that are no number at all.
     row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de ..") << "de_DE" << "Joules" << ".." << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de .,5") << "de_DE" << "Joules" << ".,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("en ,,") << "en_US" << "Joules" << ",," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
     row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(joulesName)} << "" << F << F << T;
     row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(msekName)} << "" << T << F << F;
     row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
