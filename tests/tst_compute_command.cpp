@@ -294,15 +294,13 @@ void ComputeCommandTest::messagesAreFixedTexts()
 void ComputeCommandTest::resultIsAnnounced_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("gewicht");
-    QTest::addColumn<QString>("joules");
-    QTest::addColumn<QString>("msek");
+    QTest::addColumn<QStringList>("inputs"); // the texts of the two open fields, in field order
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("energy") << "Joules" << "10" << "" << "100" << "Joules: 50";
-    QTest::newRow("mass") << "Gewicht" << "" << "50" << "100" << "Gewicht des Geschoßes (g): 10";
-    QTest::newRow("speed") << "msek" << "10" << "50" << "" << "Meter pro Sekunde: 100";
-    QTest::newRow("no result") << "Joules" << "" << "" << "100" << "";
+    QTest::newRow("energy") << "Joules" << QStringList{"10", "100"} << "Joules: 50";
+    QTest::newRow("mass") << "Gewicht" << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
+    QTest::newRow("speed") << "msek" << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
+    QTest::newRow("no result") << "Joules" << QStringList{"", "100"} << "";
 }
 
 // A screen reader hears every result at once, with its field's name, while the focus stays on
@@ -310,17 +308,16 @@ void ComputeCommandTest::resultIsAnnounced_data()
 void ComputeCommandTest::resultIsAnnounced()
 {
     QFETCH(QString, target);
-    QFETCH(QString, gewicht);
-    QFETCH(QString, joules);
-    QFETCH(QString, msek);
+    QFETCH(QStringList, inputs);
     QFETCH(QString, notice);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
     optionFor(form, target)->click();
-    form.Gewicht->setText(gewicht);
-    form.Joules->setText(joules);
-    form.msek->setText(msek);
+    for (QLineEdit* field : {form.Gewicht, form.Joules, form.msek}) {
+        if (field->objectName() != target)
+            field->setText(inputs.takeFirst());
+    }
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
