@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using platform::Boolean;
@@ -136,8 +137,12 @@ QWidget* createControl(const ControlLayout& row, QWidget* container)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case Kind::TextBox:
-        return new QLineEdit(container);
+    case Kind::TextBox: {
+        auto* field = new QLineEdit(container);
+        // Qt cuts a field's text at 32767 characters unless told otherwise; these take any text.
+        field->setMaxLength(std::numeric_limits<int>::max());
+        return field;
+    }
     case Kind::OptionButton:
         return new QRadioButton(caption, container);
     case Kind::PushButton:
@@ -177,8 +182,12 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
 
     buildControls();
     nameAfterLabels(this);
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    for (QLineEdit* field : {Gewicht, Joules, msek}) {
         platform::announceFocusBeforeCursor(field);
+        // The heading of the fields' column tells how a value may be written.
+        field->setAccessibleDescription(Label5->text());
+    }
+    resultAnnouncement_ = platform::createAnnouncement(this);
     fitFontToLabels();
     Joules_Check->setChecked(true);
     platform::setBackColour(Gewicht, SystemColour::Menu);
@@ -354,6 +363,24 @@ bool Morvelant_Form::event(QEvent* event)
     if (event->type() == QEvent::ApplicationPaletteChange)
         repaintFieldColours();
     return QWidget::event(event);
+}
+
+// The group of option buttons is one tab stop, as on the desktop the window was made for: its
+// selected button, at that button's own place in the tab order, however it was selected. Qt
+// would keep whichever button last had the focus, and all three before any of them had it.
+bool Morvelant_Form::focusNextPrevChild(bool next)
+{
+    for (QRadioButton* option : {Gewicht_check, Joules_Check, Msek_check})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    return QWidget::focusNextPrevChild(next);
+}
+
+// A screen reader speaks the new result with its field's name at once; the focus stays on the
+// button that computed it.
+void Morvelant_Form::announceResult(const QLineEdit* field)
+{
+    platform::announce(resultAnnouncement_,
+                       field->accessibleName() + QStringLiteral(": ") + field->text());
 }
 
 void Morvelant_Form::repaintFieldColours()
