@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <bit>
 
 using platform::Boolean;
 
@@ -49,6 +50,8 @@ private slots:
     void runOnItsOwnSkipsTheChecks();
     void resultBecomesAnInputAfterSwitching();
     void messagesAreFixedTexts();
+    void formulaMethods_data();
+    void formulaMethods();
 
 private:
     QLocale userLocale_;
@@ -266,6 +269,43 @@ void ComputeCommandTest::messagesAreFixedTexts()
     QCOMPARE(recorded.messages.value(0), expected);
     QCOMPARE(recorded.messages.value(0).toUtf8(),
              QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"));
+}
+
+using FormulaMethod = QVariant (*)(const double&, const double&);
+Q_DECLARE_METATYPE(FormulaMethod)
+
+void ComputeCommandTest::formulaMethods_data()
+{
+    QTest::addColumn<FormulaMethod>("method");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("expected");
+
+    // The operands in each method's own order; a whole number comes back as a double too.
+    QTest::newRow("ausrechnen_Joule 100 m/s 10 g")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_Joule) << 100.0 << 10.0 << 50.0;
+    QTest::newRow("ausrechnen_mSec 1 J 19 g")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_mSec) << 1.0 << 19.0 << 10.259783520851542;
+    QTest::newRow("ausrechnen_Gramm 1 J 3 m/s")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_Gramm) << 1.0 << 3.0 << 222.2222222222222;
+}
+
+void ComputeCommandTest::formulaMethods()
+{
+    QFETCH(FormulaMethod, method);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, expected);
+
+    const double firstBefore = first;
+    const double secondBefore = second;
+    const QVariant result = method(first, second);
+
+    QCOMPARE(result.typeId(), QMetaType::Double);
+    QVERIFY2(std::bit_cast<quint64>(result.toDouble()) == std::bit_cast<quint64>(expected),
+             qPrintable(QString::number(result.toDouble(), 'g', 17)));
+    QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
+    QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
 }
 
 QTEST_MAIN(ComputeCommandTest)

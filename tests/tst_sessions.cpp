@@ -4,7 +4,7 @@
 // MORVELANT_SESSION_SEED (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed
 // that replays it.
 
-#include "platform/number_text.h"
+#include "calculation/number_text.h"
 #include "platform/system_colour.h"
 #include "recorded_form.h"
 
@@ -69,7 +69,7 @@ QList<Verdict> allowedVerdicts(const QString& text)
 {
     if (text.isEmpty())
         return {Verdict::Empty};
-    const std::optional<platform::DecimalNumber> number = platform::readNumber(text, QLocale());
+    const std::optional<calculation::DecimalNumber> number = calculation::readNumber(text, QLocale());
     if (!number)
         return {Verdict::Unreadable};
     const double value = number->value;
@@ -88,7 +88,7 @@ QList<Verdict> allowedVerdicts(const QString& text)
 
 double readValue(const QString& text)
 {
-    return platform::readNumber(text, QLocale())->value;
+    return calculation::readNumber(text, QLocale())->value;
 }
 
 // E = m v² / 2 with m in grams, solved for the target, in extended precision from the inputs.
@@ -529,10 +529,10 @@ private:
     static QString problemWithResult(int target, const QStringList& texts)
     {
         const QString written = texts[target];
-        const std::optional<platform::DecimalNumber> result = platform::readNumber(written, QLocale());
+        const std::optional<calculation::DecimalNumber> result = calculation::readNumber(written, QLocale());
         if (!result || !std::isfinite(result->value) || result->value <= 0)
             return QStringLiteral("result [%1] is no finite positive number").arg(written);
-        if (platform::writeNumber(result->value, QLocale()) != written)
+        if (calculation::writeNumber(result->value, QLocale()) != written)
             return QStringLiteral("result [%1] is not written as it reads").arg(written);
         const long double expected = trueResult(target, texts);
         // 15 digits are within 5E-15 of the value; the formula adds a few units of 2^-53.
