@@ -24,9 +24,9 @@ QRadioButton* optionFor(Morvelant_Form& form, const QString& target)
                                 : form.Msek_check;
 }
 
-const QString gewichtName = QStringLiteral("'Gewicht des Geschoßes'");
-const QString joulesName = QStringLiteral("'Joules'");
-const QString msekName = QStringLiteral("'Meter pro Sekunde'");
+const QString massName = QStringLiteral("'Gewicht des Geschoßes'");
+const QString energyName = QStringLiteral("'Joules'");
+const QString speedName = QStringLiteral("'Meter pro Sekunde'");
 
 QString empty(const QString& name) { return QStringLiteral("Kein Wert bei ") + name; }
 QString tooHigh(const QString& name) { return QStringLiteral("Zu hoher Wert bei ") + name; }
@@ -72,14 +72,14 @@ void ComputeCommandTest::click_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("gewicht");
-    QTest::addColumn<QString>("joules");
-    QTest::addColumn<QString>("msek");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("speed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<int>("gewichtOK");
-    QTest::addColumn<int>("joulesOK");
-    QTest::addColumn<int>("msekOK");
+    QTest::addColumn<int>("massFlag");
+    QTest::addColumn<int>("energyFlag");
+    QTest::addColumn<int>("speedFlag");
 
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     // Results in each direction.
@@ -117,40 +117,40 @@ void ComputeCommandTest::click_data()
     row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << "msek" << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
 
     // Missing values.
-    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(gewichtName), empty(msekName)} << "" << F << F << F;
-    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(joulesName), empty(msekName)} << "123" << F << F << F;
-    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(msekName)} << "" << T << F << F;
+    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(massName), empty(speedName)} << "" << F << F << F;
+    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(energyName), empty(speedName)} << "123" << F << F << F;
+    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(speedName)} << "" << T << F << F;
 
     // The upper limit, tested on the exact value.
     row("de 1000000 passes") << "de_DE" << "Joules" << "1000000" << "" << "1" << QStringList() << "500" << T << F << T;
     row("de 1.000.000 passes") << "de_DE" << "Joules" << "1.000.000" << "" << "1" << QStringList() << "500" << T << F << T;
-    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(gewichtName)} << "" << F << F << T;
-    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(joulesName)} << "" << F << F << T;
-    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(gewichtName)} << "" << F << T << F;
-    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(msekName)} << "" << T << F << F;
-    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(msekName)} << "" << T << F << F;
+    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(massName)} << "" << F << F << T;
+    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(energyName)} << "" << F << F << T;
+    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(massName)} << "" << F << T << F;
+    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(speedName)} << "" << T << F << F;
+    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(speedName)} << "" << T << F << F;
 
     // The lower limit.
-    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(msekName)} << "" << T << F << F;
-    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(speedName)} << "" << T << F << F;
+    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
 
     // Texts that are no number at all.
-    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(joulesName)} << "" << F << F << T;
-    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(msekName)} << "" << T << F << F;
-    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(energyName)} << "" << F << F << T;
+    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(speedName)} << "" << T << F << F;
+    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
 
     // Both inputs fail: one message each, in field order.
-    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(gewichtName), empty(joulesName)} << "" << F << F << F;
-    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(gewichtName), unreadable(joulesName)} << "" << F << F << F;
+    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(massName), empty(energyName)} << "" << F << F << F;
+    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(massName), unreadable(energyName)} << "" << F << F << F;
     // The target's own text is never checked.
     row("de target holds garbage") << "de_DE" << "msek" << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
 }
@@ -159,31 +159,31 @@ void ComputeCommandTest::click()
 {
     QFETCH(QString, locale);
     QFETCH(QString, target);
-    QFETCH(QString, gewicht);
-    QFETCH(QString, joules);
-    QFETCH(QString, msek);
+    QFETCH(QString, mass);
+    QFETCH(QString, energy);
+    QFETCH(QString, speed);
     QFETCH(QStringList, messages);
     QFETCH(QString, result);
-    QFETCH(int, gewichtOK);
-    QFETCH(int, joulesOK);
-    QFETCH(int, msekOK);
+    QFETCH(int, massFlag);
+    QFETCH(int, energyFlag);
+    QFETCH(int, speedFlag);
 
     QLocale::setDefault(QLocale(locale));
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
     optionFor(form, target)->click();
-    form.Gewicht->setText(gewicht);
-    form.Joules->setText(joules);
-    form.msek->setText(msek);
-    const QStringList textsBefore = {gewicht, joules, msek};
+    form.Gewicht->setText(mass);
+    form.Joules->setText(energy);
+    form.msek->setText(speed);
+    const QStringList textsBefore = {mass, energy, speed};
 
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
 
     QCOMPARE(recorded.messages, messages);
     QCOMPARE(fieldNamed(form, target)->text(), result);
-    QCOMPARE(qint16(form.GewichtOK), qint16(gewichtOK));
-    QCOMPARE(qint16(form.JoulesOK), qint16(joulesOK));
-    QCOMPARE(qint16(form.msekOK), qint16(msekOK));
+    QCOMPARE(qint16(form.GewichtOK), qint16(massFlag));
+    QCOMPARE(qint16(form.JoulesOK), qint16(energyFlag));
+    QCOMPARE(qint16(form.msekOK), qint16(speedFlag));
     const QList<QLineEdit*> fields = {form.Gewicht, form.Joules, form.msek};
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i]->objectName() != target)

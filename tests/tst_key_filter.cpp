@@ -47,15 +47,15 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
 
     int passed = 0;
     for (int code = -32768; code <= 32767; ++code) {
-        qint16 KeyAscii = qint16(code);
-        const QVariant result = form.filtern_Taste(KeyAscii);
+        qint16 keyCode = qint16(code);
+        const QVariant result = form.filtern_Taste(keyCode);
         const bool allowedCode = code >= 0 && allowed.contains(QChar(char16_t(code)));
         const qint16 expected = allowedCode ? qint16(code) : 0;
-        if (KeyAscii != expected || result.typeId() != QMetaType::Short
+        if (keyCode != expected || result.typeId() != QMetaType::Short
             || result.value<qint16>() != expected)
             QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3 of type %4")
                                  .arg(code)
-                                 .arg(KeyAscii)
+                                 .arg(keyCode)
                                  .arg(result.value<qint16>())
                                  .arg(QString::fromLatin1(result.typeName()))));
         passed += allowedCode;

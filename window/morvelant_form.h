@@ -79,8 +79,8 @@ private:
     void ende_Click();
     void info_Click();
     void Formeln_Click();
-    void quantityField_KeyPress(qint16& KeyAscii);
-    QVariant filtern_Taste(qint16& KeyAscii);
+    void quantityField_KeyPress(qint16& keyCode);
+    QVariant filtern_Taste(qint16& keyCode);
     void morvelant_Click();
     void selectTarget(QLineEdit* target);
     void closeAndEnd();
