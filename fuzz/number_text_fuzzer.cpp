@@ -98,7 +98,8 @@ void checkOneSeparatorReadsAlike(const QString& text, const QLocale& german,
 {
     if (text.count(u'.') + text.count(u',') != 1)
         return;
-    require(sameReading(calculation::readNumber(text, german), calculation::readNumber(text, english)),
+    require(sameReading(calculation::readNumber(text, german),
+                        calculation::readNumber(text, english)),
             "one separator read differently under German and English", text, german);
 }
 

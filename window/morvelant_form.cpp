@@ -35,7 +35,7 @@ using ControlMember = std::variant<QWidget* Form::*, QFrame* Form::*, QLabel* Fo
                                    QLineEdit* Form::*, QRadioButton* Form::*, QPushButton* Form::*>;
 // The control that holds another: the window itself, the panel or a frame.
 using ContainerMember = std::variant<std::monostate, QWidget* Form::*, QFrame* Form::*>;
-constexpr std::monostate window;
+constexpr std::monostate inWindow;
 
 // One control of the window. Positions and sizes are in twips, inside the container's client
 // area.
@@ -51,7 +51,7 @@ struct ControlLayout {
 
 // Containers come before the controls they hold.
 const ControlLayout controlTable[] = {
-    {"Background", &Form::Background, window, 0, 0, 6615, 2055, nullptr, nullptr, 4},
+    {"Background", &Form::Background, inWindow, 0, 0, 6615, 2055, nullptr, nullptr, 4},
     {"Frame", &Form::Frame, &Form::Background, 120, 0, 6375, 1935, nullptr, nullptr, 5},
     {"Label6", &Form::Label6, &Form::Frame, 600, 0, 735, 255, "Angaben", nullptr, 21},
     {"Label2", &Form::Label2, &Form::Frame, 2160, 0, 1455, 375, "Was soll berechnet werden ?",
@@ -75,10 +75,10 @@ const ControlLayout controlTable[] = {
      7},
     {"Msek_check", &Form::Msek_check, &Form::Frame2, 720, 1080, 255, 195, "Option1",
      "Meter pro Sekunde", 8},
-    {"info", &Form::info, window, 120, 2160, 495, 495, "Info", nullptr, 3},
-    {"Formeln", &Form::Formeln, window, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
-    {"morvelant", &Form::morvelant, window, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
-    {"ende", &Form::ende, window, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
+    {"info", &Form::info, inWindow, 120, 2160, 495, 495, "Info", nullptr, 3},
+    {"Formeln", &Form::Formeln, inWindow, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
+    {"morvelant", &Form::morvelant, inWindow, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
+    {"ende", &Form::ende, inWindow, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
 
 constexpr int clientWidthTwips = 6645;
@@ -198,7 +198,8 @@ void Morvelant_Form::buildControls()
         const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
         QWidget* control = std::visit(
             [&](auto member) -> QWidget* {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 return this->*member = createControl<Control>(caption, container);
             },
             row.control);
@@ -276,10 +277,10 @@ void Morvelant_Form::connectHandlers()
         {&Morvelant_Form::Joules_Check, &Morvelant_Form::Joules_Check_Click},
         {&Morvelant_Form::Msek_check, &Morvelant_Form::Msek_check_Click},
     };
-    targetOptions_ = new QButtonGroup(this);
+    auto* targetOptions = new QButtonGroup(this);
     for (int id = 0; id < int(std::size(optionHandlers)); ++id)
-        targetOptions_->addButton(this->*optionHandlers[id].first, id);
-    connect(targetOptions_, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
+        targetOptions->addButton(this->*optionHandlers[id].first, id);
+    connect(targetOptions, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
         if (selected)
             (this->*optionHandlers[id].second)();
     });

@@ -8,7 +8,6 @@
 #include <QVariant>
 #include <QWidget>
 
-class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -88,7 +87,6 @@ private:
 
     platform::ShowMessage showMessage_;
     platform::EndProgram endProgram_;
-    QButtonGroup* targetOptions_ = nullptr;
     bool closing_ = false;
 
     friend class KeyFilterTest;
