@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibility.h"
+#include "platform/qt_texts.h"
 #include "window/morvelant_form.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     // Qt does not count a tool window as a window that keeps the program open, so closing a
     // message box would end the program. The window ends it itself when it closes.
     application.setQuitOnLastWindowClosed(false);
+    platform::installGermanQtTexts(application);
     // The program's own accessible descriptions serve every widget of the process.
     platform::installAccessibleInterfaces();
     Morvelant_Form window;

@@ -147,14 +147,16 @@ private:
 
 // Grouping is well formed when it is the locale's own, counted from the decimal mark: the
 // primary group, then secondary groups, and leftmost a group of at most the secondary size
-// that does not start with 0.
-bool wellFormedGrouping(const QList<qsizetype>& groups, char firstDigit, const Notation& notation)
+// that does not start with 0. `digits` are the grouped digits, without separators.
+bool wellFormedGrouping(const QList<qsizetype>& groups, const std::string& digits,
+                        const Notation& notation)
 {
     const std::optional<GroupSizes> sizes = groupSizes(*notation.locale, notation.groupSeparator);
     if (!sizes)
         return false;
     const qsizetype first = groups.front();
-    if (first < 1 || first > sizes->secondary || firstDigit == '0')
+    // In this order: a first group without digits ("..", ".,5") has no first digit to look at.
+    if (first < 1 || first > sizes->secondary || digits.front() == '0')
         return false;
     if (groups.back() != sizes->primary)
         return false;
@@ -168,7 +170,7 @@ bool takeIntegerPart(Scanner& scanner, const Notation& notation, std::string& di
     QList<qsizetype> groups{scanner.takeDigits(notation.zeroDigit, digits)};
     while (scanner.take(notation.groupSeparator))
         groups << scanner.takeDigits(notation.zeroDigit, digits);
-    return groups.size() == 1 || wellFormedGrouping(groups, digits.front(), notation);
+    return groups.size() == 1 || wellFormedGrouping(groups, digits, notation);
 }
 
 std::optional<std::int64_t> takeExponent(Scanner& scanner, const Notation& notation)

@@ -181,6 +181,24 @@ void announceFocusBeforeCursor(QLineEdit* field)
     field->installEventFilter(new FocusBeforeCursor(field));
 }
 
+QWidget* createAnnouncement(QWidget* window)
+{
+    auto* announcement = new QWidget(window);
+    setAccessibleRole(announcement, QAccessible::Notification);
+    announcement->setGeometry(0, 0, 0, 0);
+    announcement->hide();
+    return announcement;
+}
+
+// Orca 43 says nothing when the focused object's name or description changes (Qt 6.4 sends the
+// object, not the new text), but it speaks a notification that starts showing.
+void announce(QWidget* announcement, const QString& text)
+{
+    announcement->setAccessibleName(text);
+    announcement->hide();
+    announcement->show();
+}
+
 void installAccessibleInterfaces()
 {
     QAccessible::installFactory(accessibleInterface);

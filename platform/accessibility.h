@@ -4,6 +4,7 @@
 #include <QAccessible>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace platform {
@@ -18,6 +19,12 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // reader (Orca) then takes the field for one already announced and says nothing. This makes
 // the field report its cursor after its focus.
 void announceFocusBeforeCursor(QLineEdit* field);
+
+// A notice that only screen readers take in: a widget without size inside the window, which
+// Orca speaks as a notification each time it starts showing. Sighted users see nothing of it.
+QWidget* createAnnouncement(QWidget* window);
+// Has a screen reader speak the text now, wherever the focus is.
+void announce(QWidget* announcement, const QString& text);
 
 // Lets the program's own accessible descriptions take over from Qt's: the roles given above,
 // and single-line fields that refuse every change from an assistive tool while read-only.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Listens to the real program with Debian's screen reader Orca, in German, under openbox: speech
-# is off and Orca's debug log records what it would say. Tabs through the whole window, moves
-# the selection with the arrow keys and computes once; every field and option button must be
-# named, the option buttons' group by its question, and the locked field as read-only.
+# is off and Orca's debug log records what it would say. Tabs through the whole window, Shift+Tab
+# first, moves the selection with the arrow keys and computes once; every field and option
+# button must be named, the option buttons' group by its question, the locked field as
+# read-only, each field with the column's hint, and the result must be spoken at once with its
+# field's name.
 # usage (under xvfb-run and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
@@ -107,13 +109,18 @@ check "Orca announces the window and the compute button" \
     eventually 30 says_all "$mark" "Morvelant Rahmen" "Morvelant Druckknopf"
 
 mass="Gewicht des Geschoßes (g)"
+hint="Wert ( es kann ein . oder ein , verwendet werden )"
+# Shift+Tab first: the group's unselected options are no tab stops, whichever key came first.
+check "Shift+Tab first: the speed field with the hint" \
+    press shift+Tab "Meter pro Sekunde Text" "$hint"
+check "Tab: Morvelant" press Tab "Morvelant Druckknopf"
 check "Tab: Beenden" press Tab "Beenden Druckknopf"
 check "Tab: Formeln" press Tab "Formeln Druckknopf"
 check "Tab: Info" press Tab "Info Druckknopf"
 check "Tab: the group's question and its selected option" \
     press Tab "Was soll berechnet werden ?" "Joules." "ausgewählt Radioknopf"
-check "Tab: the mass field" press Tab "$mass Text"
-check "Tab: the energy field, read-only" press Tab "Joules nur lesbar Text"
+check "Tab: the mass field with the hint" press Tab "$mass Text" "$hint"
+check "Tab: the energy field, read-only, with the hint" press Tab "Joules nur lesbar Text" "$hint"
 check "Tab: the speed field" press Tab "Meter pro Sekunde Text"
 check "Tab: back to Morvelant" press Tab "Morvelant Druckknopf"
 check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
@@ -131,17 +138,8 @@ check "Tab: the energy field is still the read-only one" press Tab "Joules nur l
 check "Tab: the speed field" press Tab "Meter pro Sekunde Text"
 check "typing 100 there" type_digits 100
 check "Tab: Morvelant" press Tab "Morvelant Druckknopf"
-mark=$(wc -l <"$log")
-xdotool key space
-result_written() {
-    tail -n +"$((mark + 1))" "$log" | grep 'object:text-changed:insert for \[text | Joules\]' >/dev/null
-}
-check "Space computes: Orca hears the energy field's new text" eventually 20 result_written
-if says_all "$mark" "50"; then
-    echo "     Orca spoke the new result at once"
-else
-    echo "     Orca did not speak the new result at once (the field does not have the focus)"
-fi
+check "Space computes: Orca speaks the result with its field's name at once" \
+    press space "Joules: 50"
 check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
 check "Shift+Tab: the energy field with its result" press shift+Tab "Joules nur lesbar Text" "50"
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
 #include "recorded_form.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +39,21 @@ QString unreadable(const QString& name) { return QStringLiteral("Ungültiger Wer
 constexpr int T = -1; // the flag of a field that passed
 constexpr int F = 0;  // of a field that failed, or of the target, which a click leaves alone
 
+// What a notice for screen readers says each time it starts showing, which is when a screen
+// reader speaks it.
+class ShownNotices : public QObject {
+public:
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* notice, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            said << QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+        return false;
+    }
+};
+
 } // namespace
 
 class ComputeCommandTest : public QObject {
@@ -52,6 +70,9 @@ private slots:
     void messagesAreFixedTexts();
     void formulaMethods_data();
     void formulaMethods();
+    void resultIsAnnounced_data();
+    void resultIsAnnounced();
+    void longPasteIsKeptWholeAndRead();
 
 private:
     QLocale userLocale_;
@@ -60,6 +81,8 @@ private:
 void ComputeCommandTest::initTestCase()
 {
     userLocale_ = QLocale();
+    // As the program does at start, once for the whole process.
+    platform::installAccessibleInterfaces();
 }
 
 void ComputeCommandTest::cleanup()
@@ -140,6 +163,9 @@ void ComputeCommandTest::click_data()
 
     // Texts that are no number at all.
     row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de ..") << "de_DE" << "Joules" << ".." << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de .,5") << "de_DE" << "Joules" << ".,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("en ,,") << "en_US" << "Joules" << ",," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
     row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(energyName)} << "" << F << F << T;
     row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(speedName)} << "" << T << F << F;
     row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
@@ -306,6 +332,81 @@ void ComputeCommandTest::formulaMethods()
              qPrintable(QString::number(result.toDouble(), 'g', 17)));
     QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
     QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
+}
+
+void ComputeCommandTest::resultIsAnnounced_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("inputs"); // the texts of the two open fields, in field order
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("energy") << "Joules" << QStringList{"10", "100"} << "Joules: 50";
+    QTest::newRow("mass") << "Gewicht" << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
+    QTest::newRow("speed") << "msek" << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
+    QTest::newRow("no result") << "Joules" << QStringList{"", "100"} << "";
+}
+
+// A screen reader hears every result at once, with its field's name, while the focus stays on
+// the button; nobody sees the notice that tells it.
+void ComputeCommandTest::resultIsAnnounced()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, notice);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    optionFor(form, target)->click();
+    for (QLineEdit* field : {form.Gewicht, form.Joules, form.msek}) {
+        if (field->objectName() != target)
+            field->setText(inputs.takeFirst());
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QList<QAccessibleInterface*> notices;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Notification)
+            notices << window->child(i);
+    }
+    QCOMPARE(notices.size(), 1);
+    auto* noticeWidget = static_cast<QWidget*>(notices.front()->object());
+    QVERIFY(noticeWidget->size().isEmpty());
+    ShownNotices shown;
+    noticeWidget->installEventFilter(&shown);
+
+    // The same result twice is told twice.
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+
+    const QStringList expected = notice.isEmpty() ? QStringList() : QStringList{notice, notice};
+    QCOMPARE(shown.said, expected);
+    QCOMPARE(form.focusWidget(), form.morvelant);
+    QVERIFY(noticeWidget->size().isEmpty());
+    form.close();
+}
+
+// Qt would cut a field's text at 32767 characters; the leading zeros would then leave 0.
+void ComputeCommandTest::longPasteIsKeptWholeAndRead()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString tenGrams = QString(39998, u'0') + QStringLiteral("10");
+    QApplication::clipboard()->setText(tenGrams);
+
+    form.Gewicht->setFocus();
+    QTest::keyClick(form.Gewicht, Qt::Key_V, Qt::ControlModifier);
+    form.msek->setText(QStringLiteral("100"));
+    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+
+    QCOMPARE(form.Gewicht->text().size(), 40000);
+    QCOMPARE(form.Gewicht->text(), tenGrams);
+    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+    form.close();
 }
 
 QTEST_MAIN(ComputeCommandTest)

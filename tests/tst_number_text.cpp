@@ -177,6 +177,11 @@ void NumberTextTest::rejectsNonNumbers_data()
         row(locale, "E5");
         row(locale, "1 000");
         row(locale, "1..5");
+        // Separators without a digit: in each locale one of them is its digit grouping.
+        row(locale, "..");
+        row(locale, ",,");
+        row(locale, ".,5");
+        row(locale, ",.5");
         row(locale, "--5");
         row(locale, "5-");
         row(locale, QStringLiteral("١٢"));

@@ -82,6 +82,9 @@ private slots:
     void lockedFieldRefusesAccessibleText();
     void fieldTextReadsAsOneRun();
     void tabFollowsTabIndex();
+    void onlyTheSelectedOptionIsATabStop_data();
+    void onlyTheSelectedOptionIsATabStop();
+    void fieldsDescribeHowToWriteAValue();
     void closing_data();
     void closing();
 };
@@ -439,6 +442,103 @@ void WindowTest::tabFollowsTabIndex()
         QCOMPARE(QApplication::focusWidget(), next);
     }
     form.close();
+}
+
+namespace {
+
+// The tab stops in Tab order from `morvelant` round to it again, with the selected option alone
+// of its group, at that option's own tab index.
+QStringList tabCycle(QChar selected)
+{
+    QStringList cycle{"ende", "Formeln", "info", "Joules_Check", "Msek_check", "Gewicht", "Joules",
+                      "msek", "Gewicht_check", "morvelant"};
+    for (const char* option : {"Joules_Check", "Msek_check", "Gewicht_check"}) {
+        if (QLatin1Char(option[0]) != selected)
+            cycle.removeOne(QLatin1String(option));
+    }
+    return cycle;
+}
+
+} // namespace
+
+// However the option was selected, and whichever direction is taken first.
+void WindowTest::onlyTheSelectedOptionIsATabStop_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QChar>("selected");
+    QTest::addColumn<bool>("backwardFirst");
+
+    for (const bool backwardFirst : {true, false}) {
+        const char* first = backwardFirst ? "Shift+Tab first" : "Tab first";
+        QTest::addRow("start, %s", first) << "start" << QChar(u'J') << backwardFirst;
+        for (const char* way : {"mouse", "keyboard", "action", "program"}) {
+            for (const QChar selected : {u'G', u'M', u'J'}) {
+                QTest::addRow("%s %c, %s", way, char(selected.unicode()), first)
+                    << QString::fromLatin1(way) << selected << backwardFirst;
+            }
+        }
+    }
+}
+
+void WindowTest::onlyTheSelectedOptionIsATabStop()
+{
+    QFETCH(QString, way);
+    QFETCH(QChar, selected);
+    QFETCH(bool, backwardFirst);
+    RecordedForm recorded;
+    Morvelant_Form& form = recorded.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto press = [](bool backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backward ? Qt::ShiftModifier : Qt::NoModifier);
+        return QApplication::focusWidget()->objectName();
+    };
+
+    QRadioButton* option = optionFor(form, selected);
+    if (way == u"mouse") {
+        QTest::mouseClick(option, Qt::LeftButton);
+    } else if (way == u"keyboard") {
+        // From the selected energy option: Up reaches the mass, Down the speed.
+        form.Joules_Check->setFocus(Qt::TabFocusReason);
+        const QList<Qt::Key> keys = selected == u'G' ? QList{Qt::Key_Up}
+                                  : selected == u'M' ? QList{Qt::Key_Down}
+                                                     : QList{Qt::Key_Down, Qt::Key_Up};
+        for (const Qt::Key key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), option);
+    } else if (way == u"action") {
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(option)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(!actions->actionNames().isEmpty());
+        actions->doAction(actions->actionNames().constFirst());
+    } else if (way == u"program") {
+        option->setChecked(true);
+    }
+    QTRY_COMPARE(value(option), Boolean::True);
+    form.morvelant->setFocus(Qt::OtherFocusReason);
+
+    const QStringList forward = tabCycle(selected);
+    QStringList backward(forward.rbegin() + 1, forward.rend());
+    backward << "morvelant";
+    for (const bool backwardNow : {backwardFirst, !backwardFirst}) {
+        QStringList reached;
+        for (qsizetype i = 0; i < forward.size(); ++i)
+            reached << press(backwardNow);
+        QCOMPARE(reached, backwardNow ? backward : forward);
+    }
+    form.close();
+}
+
+// A screen reader speaks the heading of the fields' column with each of them.
+void WindowTest::fieldsDescribeHowToWriteAValue()
+{
+    RecordedForm recorded;
+    for (QLineEdit* field : fields(recorded.form)) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 QStringLiteral("Wert ( es kann ein . oder ein , verwendet werden )"));
+    }
 }
 
 void WindowTest::closing_data()

@@ -134,6 +134,7 @@ void Morvelant_Form::morvelant_ausführen()
         const double secondValue = second->value;
         const QVariant result = conversion.formula(firstValue, secondValue);
         (this->*conversion.result)->setText(calculation::writeNumber(result.toDouble(), locale));
+        announceResult(this->*conversion.result);
         return;
     }
 }

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -138,7 +139,10 @@ Control* createControl(const QString& caption, QWidget* container)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     } else if constexpr (std::is_same_v<Control, QLineEdit>) {
-        return new QLineEdit(container);
+        auto* field = new QLineEdit(container);
+        // Qt cuts a field's text at 32767 characters unless told otherwise; these take any text.
+        field->setMaxLength(std::numeric_limits<int>::max());
+        return field;
     } else {
         return new Control(caption, container);
     }
@@ -167,8 +171,12 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
 
     buildControls();
     nameAfterLabels();
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    for (QLineEdit* field : {Gewicht, Joules, msek}) {
         platform::announceFocusBeforeCursor(field);
+        // The heading of the fields' column tells how a value may be written.
+        field->setAccessibleDescription(Label5->text());
+    }
+    resultAnnouncement_ = platform::createAnnouncement(this);
     fitFontToLabels();
     Joules_Check->setChecked(true);
     // The layout gives Gewicht the menu colour and the load handler's target selection below
@@ -357,6 +365,24 @@ bool Morvelant_Form::event(QEvent* event)
     if (event->type() == QEvent::ApplicationPaletteChange)
         repaintFieldColours();
     return QWidget::event(event);
+}
+
+// The group of option buttons is one tab stop, as on the desktop the window was made for: its
+// selected button, at that button's own place in the tab order, however it was selected. Qt
+// would keep whichever button last had the focus, and all three before any of them had it.
+bool Morvelant_Form::focusNextPrevChild(bool next)
+{
+    for (QRadioButton* option : {Gewicht_check, Joules_Check, Msek_check})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    return QWidget::focusNextPrevChild(next);
+}
+
+// A screen reader speaks the new result with its field's name at once; the focus stays on the
+// button that computed it.
+void Morvelant_Form::announceResult(const QLineEdit* field)
+{
+    platform::announce(resultAnnouncement_,
+                       field->accessibleName() + QStringLiteral(": ") + field->text());
 }
 
 void Morvelant_Form::repaintFieldColours()

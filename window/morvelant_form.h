@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
@@ -84,10 +85,12 @@ private:
     void selectTarget(QLineEdit* target);
     void closeAndEnd();
     void repaintFieldColours();
+    void announceResult(const QLineEdit* field);
 
     platform::ShowMessage showMessage_;
     platform::EndProgram endProgram_;
     bool closing_ = false;
+    QWidget* resultAnnouncement_ = nullptr;
 
     friend class KeyFilterTest;
 };

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt_texts.h"
+#include "recorded_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+class QtTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void fieldMenuIsGerman_data();
+    void fieldMenuIsGerman();
+
+private:
+    QLocale userLocale_;
+};
+
+void QtTextsTest::initTestCase()
+{
+    userLocale_ = QLocale();
+    platform::installGermanQtTexts(*qApp);
+}
+
+void QtTextsTest::cleanup()
+{
+    QLocale::setDefault(userLocale_);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void QtTextsTest::fieldMenuIsGerman_data()
+{
+    QTest::addColumn<QLocale>("locale");
+
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("C") << QLocale::c();
+}
+
+// Whatever the desktop's language, a field's context menu speaks German like the rest.
+void QtTextsTest::fieldMenuIsGerman()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    RecordedForm recorded;
+
+    const std::unique_ptr<QMenu> menu(recorded.form.Gewicht->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    }
+    QCOMPARE(texts, (QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+                                 "Einfügen", "Löschen", "Alles auswählen"}));
+}
+
+QTEST_MAIN(QtTextsTest)
+#include "tst_qt_texts.moc"
