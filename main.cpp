@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
 #include "platform/qt_texts.h"
 #include "window/morvelant_form.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     // message box would end the program. The window ends it itself when it closes.
     application.setQuitOnLastWindowClosed(false);
     platform::installGermanQtTexts(application);
+    // The program's own accessible descriptions serve every widget of the process.
+    platform::installAccessibleInterfaces();
     Morvelant_Form window;
     window.show();
     // Some window managers (openbox) give a new tool window the focus only when it asks.

@@ -2,7 +2,7 @@
 // Times the formulas, reading and writing numbers, and the window's two click handlers, and
 // prints beside the usual table how each median compares with its target.
 
-#include "platform/number_text.h"
+#include "calculation/number_text.h"
 #include "window/morvelant_form.h"
 
 #include <QApplication>
@@ -67,9 +67,9 @@ void timeFormula(benchmark::State& state, const FormulaCase& formulaCase)
 void timeReading(benchmark::State& state, const ReadCase& readCase)
 {
     const QString text = QString::fromUtf8(readCase.text);
-    std::optional<platform::DecimalNumber> number;
+    std::optional<calculation::DecimalNumber> number;
     for (auto _ : state) {
-        number = platform::readNumber(text, german);
+        number = calculation::readNumber(text, german);
         benchmark::DoNotOptimize(number);
     }
     if (!number || number->value != readCase.value)
@@ -80,7 +80,7 @@ void timeWriting(benchmark::State& state)
 {
     QString text;
     for (auto _ : state) {
-        text = platform::writeNumber(30.625, german);
+        text = calculation::writeNumber(30.625, german);
         benchmark::DoNotOptimize(text);
     }
     if (text != u"30,625")

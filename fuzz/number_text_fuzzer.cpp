@@ -4,7 +4,7 @@
 // exact value and double disagree, whose written result would not read back as itself, or a
 // text with one separator that German and English read differently.
 
-#include "platform/number_text.h"
+#include "calculation/number_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-using platform::DecimalNumber;
+using calculation::DecimalNumber;
 
 namespace {
 
@@ -65,10 +65,10 @@ void checkWrittenTextReadsBack(const DecimalNumber& number, const QString& text,
 {
     if (!std::isfinite(number.value))
         return;
-    const QString written = platform::writeNumber(number.value, locale);
-    const std::optional<DecimalNumber> again = platform::readNumber(written, locale);
+    const QString written = calculation::writeNumber(number.value, locale);
+    const std::optional<DecimalNumber> again = calculation::readNumber(written, locale);
     require(again.has_value(), "written text unreadable", text, locale);
-    require(platform::writeNumber(again->value, locale) == written, "written text changed",
+    require(calculation::writeNumber(again->value, locale) == written, "written text changed",
             text, locale);
     require(std::fabs(again->value - number.value) <= std::fabs(number.value) * 1e-14,
             "written text far from the value", text, locale);
@@ -76,7 +76,7 @@ void checkWrittenTextReadsBack(const DecimalNumber& number, const QString& text,
 
 void checkReading(const QString& text, const QLocale& locale)
 {
-    const std::optional<DecimalNumber> number = platform::readNumber(text, locale);
+    const std::optional<DecimalNumber> number = calculation::readNumber(text, locale);
     if (!number)
         return;
     checkExactAgreesWithDouble(*number, text, locale);
@@ -98,7 +98,8 @@ void checkOneSeparatorReadsAlike(const QString& text, const QLocale& german,
 {
     if (text.count(u'.') + text.count(u',') != 1)
         return;
-    require(sameReading(platform::readNumber(text, german), platform::readNumber(text, english)),
+    require(sameReading(calculation::readNumber(text, german),
+                        calculation::readNumber(text, english)),
             "one separator read differently under German and English", text, german);
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
 #include "recorded_form.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <bit>
 
 using platform::Boolean;
 
@@ -25,9 +27,9 @@ QRadioButton* optionFor(Morvelant_Form& form, const QString& target)
                                 : form.Msek_check;
 }
 
-const QString gewichtName = QStringLiteral("'Gewicht des Geschoßes'");
-const QString joulesName = QStringLiteral("'Joules'");
-const QString msekName = QStringLiteral("'Meter pro Sekunde'");
+const QString massName = QStringLiteral("'Gewicht des Geschoßes'");
+const QString energyName = QStringLiteral("'Joules'");
+const QString speedName = QStringLiteral("'Meter pro Sekunde'");
 
 QString empty(const QString& name) { return QStringLiteral("Kein Wert bei ") + name; }
 QString tooHigh(const QString& name) { return QStringLiteral("Zu hoher Wert bei ") + name; }
@@ -66,6 +68,8 @@ private slots:
     void runOnItsOwnSkipsTheChecks();
     void resultBecomesAnInputAfterSwitching();
     void messagesAreFixedTexts();
+    void formulaMethods_data();
+    void formulaMethods();
     void resultIsAnnounced_data();
     void resultIsAnnounced();
     void longPasteIsKeptWholeAndRead();
@@ -77,6 +81,8 @@ private:
 void ComputeCommandTest::initTestCase()
 {
     userLocale_ = QLocale();
+    // As the program does at start, once for the whole process.
+    platform::installAccessibleInterfaces();
 }
 
 void ComputeCommandTest::cleanup()
@@ -89,14 +95,14 @@ void ComputeCommandTest::click_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("gewicht");
-    QTest::addColumn<QString>("joules");
-    QTest::addColumn<QString>("msek");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("speed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<int>("gewichtOK");
-    QTest::addColumn<int>("joulesOK");
-    QTest::addColumn<int>("msekOK");
+    QTest::addColumn<int>("massFlag");
+    QTest::addColumn<int>("energyFlag");
+    QTest::addColumn<int>("speedFlag");
 
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     // Results in each direction.
@@ -134,43 +140,43 @@ void ComputeCommandTest::click_data()
     row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << "msek" << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
 
     // Missing values.
-    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(gewichtName), empty(msekName)} << "" << F << F << F;
-    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(joulesName), empty(msekName)} << "123" << F << F << F;
-    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(msekName)} << "" << T << F << F;
+    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(massName), empty(speedName)} << "" << F << F << F;
+    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(energyName), empty(speedName)} << "123" << F << F << F;
+    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(speedName)} << "" << T << F << F;
 
     // The upper limit, tested on the exact value.
     row("de 1000000 passes") << "de_DE" << "Joules" << "1000000" << "" << "1" << QStringList() << "500" << T << F << T;
     row("de 1.000.000 passes") << "de_DE" << "Joules" << "1.000.000" << "" << "1" << QStringList() << "500" << T << F << T;
-    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(gewichtName)} << "" << F << F << T;
-    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(joulesName)} << "" << F << F << T;
-    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(gewichtName)} << "" << F << T << F;
-    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(msekName)} << "" << T << F << F;
-    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(msekName)} << "" << T << F << F;
+    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(massName)} << "" << F << F << T;
+    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(energyName)} << "" << F << F << T;
+    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(massName)} << "" << F << T << F;
+    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(speedName)} << "" << T << F << F;
+    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(speedName)} << "" << T << F << F;
 
     // The lower limit.
-    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(msekName)} << "" << T << F << F;
-    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
-    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(gewichtName)} << "" << F << F << T;
+    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(speedName)} << "" << T << F << F;
+    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
+    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
 
     // Texts that are no number at all.
-    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de ..") << "de_DE" << "Joules" << ".." << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de .,5") << "de_DE" << "Joules" << ".,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("en ,,") << "en_US" << "Joules" << ",," << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(joulesName)} << "" << F << F << T;
-    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(msekName)} << "" << T << F << F;
-    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
-    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(gewichtName)} << "" << F << F << T;
+    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de ..") << "de_DE" << "Joules" << ".." << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de .,5") << "de_DE" << "Joules" << ".,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("en ,,") << "en_US" << "Joules" << ",," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(energyName)} << "" << F << F << T;
+    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(speedName)} << "" << T << F << F;
+    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
 
     // Both inputs fail: one message each, in field order.
-    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(gewichtName), empty(joulesName)} << "" << F << F << F;
-    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(gewichtName), unreadable(joulesName)} << "" << F << F << F;
+    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(massName), empty(energyName)} << "" << F << F << F;
+    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(massName), unreadable(energyName)} << "" << F << F << F;
     // The target's own text is never checked.
     row("de target holds garbage") << "de_DE" << "msek" << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
 }
@@ -179,31 +185,31 @@ void ComputeCommandTest::click()
 {
     QFETCH(QString, locale);
     QFETCH(QString, target);
-    QFETCH(QString, gewicht);
-    QFETCH(QString, joules);
-    QFETCH(QString, msek);
+    QFETCH(QString, mass);
+    QFETCH(QString, energy);
+    QFETCH(QString, speed);
     QFETCH(QStringList, messages);
     QFETCH(QString, result);
-    QFETCH(int, gewichtOK);
-    QFETCH(int, joulesOK);
-    QFETCH(int, msekOK);
+    QFETCH(int, massFlag);
+    QFETCH(int, energyFlag);
+    QFETCH(int, speedFlag);
 
     QLocale::setDefault(QLocale(locale));
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
     optionFor(form, target)->click();
-    form.Gewicht->setText(gewicht);
-    form.Joules->setText(joules);
-    form.msek->setText(msek);
-    const QStringList textsBefore = {gewicht, joules, msek};
+    form.Gewicht->setText(mass);
+    form.Joules->setText(energy);
+    form.msek->setText(speed);
+    const QStringList textsBefore = {mass, energy, speed};
 
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
 
     QCOMPARE(recorded.messages, messages);
     QCOMPARE(fieldNamed(form, target)->text(), result);
-    QCOMPARE(qint16(form.GewichtOK), qint16(gewichtOK));
-    QCOMPARE(qint16(form.JoulesOK), qint16(joulesOK));
-    QCOMPARE(qint16(form.msekOK), qint16(msekOK));
+    QCOMPARE(qint16(form.GewichtOK), qint16(massFlag));
+    QCOMPARE(qint16(form.JoulesOK), qint16(energyFlag));
+    QCOMPARE(qint16(form.msekOK), qint16(speedFlag));
     const QList<QLineEdit*> fields = {form.Gewicht, form.Joules, form.msek};
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i]->objectName() != target)
@@ -289,6 +295,43 @@ void ComputeCommandTest::messagesAreFixedTexts()
     QCOMPARE(recorded.messages.value(0), expected);
     QCOMPARE(recorded.messages.value(0).toUtf8(),
              QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"));
+}
+
+using FormulaMethod = QVariant (*)(const double&, const double&);
+Q_DECLARE_METATYPE(FormulaMethod)
+
+void ComputeCommandTest::formulaMethods_data()
+{
+    QTest::addColumn<FormulaMethod>("method");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("expected");
+
+    // The operands in each method's own order; a whole number comes back as a double too.
+    QTest::newRow("ausrechnen_Joule 100 m/s 10 g")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_Joule) << 100.0 << 10.0 << 50.0;
+    QTest::newRow("ausrechnen_mSec 1 J 19 g")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_mSec) << 1.0 << 19.0 << 10.259783520851542;
+    QTest::newRow("ausrechnen_Gramm 1 J 3 m/s")
+        << FormulaMethod(&Morvelant_Form::ausrechnen_Gramm) << 1.0 << 3.0 << 222.2222222222222;
+}
+
+void ComputeCommandTest::formulaMethods()
+{
+    QFETCH(FormulaMethod, method);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, expected);
+
+    const double firstBefore = first;
+    const double secondBefore = second;
+    const QVariant result = method(first, second);
+
+    QCOMPARE(result.typeId(), QMetaType::Double);
+    QVERIFY2(std::bit_cast<quint64>(result.toDouble()) == std::bit_cast<quint64>(expected),
+             qPrintable(QString::number(result.toDouble(), 'g', 17)));
+    QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
+    QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
 }
 
 void ComputeCommandTest::resultIsAnnounced_data()

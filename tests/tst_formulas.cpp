@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/morvelant_form.h"
+#include "calculation/formulas.h"
 
 #include <QTest>
 #include <bit>
 #include <cmath>
 #include <random>
 
-using Formula = QVariant (*)(const double&, const double&);
+using Formula = double (*)(double, double);
 Q_DECLARE_METATYPE(Formula)
 
 class FormulasTest : public QObject {
@@ -55,27 +55,27 @@ void FormulasTest::results_data()
     QTest::addColumn<double>("second");
     QTest::addColumn<double>("expected");
 
-    const Formula joule = &Morvelant_Form::ausrechnen_Joule;
-    const Formula mSec = &Morvelant_Form::ausrechnen_mSec;
-    const Formula gramm = &Morvelant_Form::ausrechnen_Gramm;
+    const Formula energy = &calculation::energyFrom;
+    const Formula speed = &calculation::speedFrom;
+    const Formula mass = &calculation::massFrom;
 
-    QTest::newRow("Joule 100 m/s 10 g") << joule << 100.0 << 10.0 << 50.0;
-    QTest::newRow("mSec 50 J 10 g") << mSec << 50.0 << 10.0 << 100.0;
-    QTest::newRow("Gramm 50 J 100 m/s") << gramm << 50.0 << 100.0 << 10.0;
-    QTest::newRow("Joule 300 m/s 10 g") << joule << 300.0 << 10.0 << 450.0;
-    QTest::newRow("mSec 450 J 10 g") << mSec << 450.0 << 10.0 << 300.0;
-    QTest::newRow("Gramm 450 J 300 m/s") << gramm << 450.0 << 300.0 << 10.0;
+    QTest::newRow("energy 100 m/s 10 g") << energy << 100.0 << 10.0 << 50.0;
+    QTest::newRow("speed 50 J 10 g") << speed << 50.0 << 10.0 << 100.0;
+    QTest::newRow("mass 50 J 100 m/s") << mass << 50.0 << 100.0 << 10.0;
+    QTest::newRow("energy 300 m/s 10 g") << energy << 300.0 << 10.0 << 450.0;
+    QTest::newRow("speed 450 J 10 g") << speed << 450.0 << 10.0 << 300.0;
+    QTest::newRow("mass 450 J 300 m/s") << mass << 450.0 << 300.0 << 10.0;
     // Each of these differs in the last bit from another order or grouping of the same steps.
-    QTest::newRow("Joule 3 m/s 1 g") << joule << 3.0 << 1.0 << 0.0045000000000000005;
-    QTest::newRow("Gramm 1 J 3 m/s") << gramm << 1.0 << 3.0 << 222.2222222222222;
-    QTest::newRow("mSec 1 J 19 g") << mSec << 1.0 << 19.0 << 10.259783520851542;
+    QTest::newRow("energy 3 m/s 1 g") << energy << 3.0 << 1.0 << 0.0045000000000000005;
+    QTest::newRow("mass 1 J 3 m/s") << mass << 1.0 << 3.0 << 222.2222222222222;
+    QTest::newRow("speed 1 J 19 g") << speed << 1.0 << 19.0 << 10.259783520851542;
     // The speed is squared first and divided by once; dividing twice by the speed shows
     // another 15th digit (2.95857988165681).
-    QTest::newRow("Gramm 1 J 26 m/s") << gramm << 1.0 << 26.0 << 2.9585798816568047;
+    QTest::newRow("mass 1 J 26 m/s") << mass << 1.0 << 26.0 << 2.9585798816568047;
     // Results are not bounded by the range of the inputs.
-    QTest::newRow("Gramm 1000000 J 1 m/s") << gramm << 1e6 << 1.0 << 2e9;
-    QTest::newRow("Joule 1000000 m/s 1000000 g") << joule << 1e6 << 1e6 << 5e14;
-    QTest::newRow("Gramm 1000000 J 1E-28 m/s") << gramm << 1e6 << 1e-28 << 2e65;
+    QTest::newRow("mass 1000000 J 1 m/s") << mass << 1e6 << 1.0 << 2e9;
+    QTest::newRow("energy 1000000 m/s 1000000 g") << energy << 1e6 << 1e6 << 5e14;
+    QTest::newRow("mass 1000000 J 1E-28 m/s") << mass << 1e6 << 1e-28 << 2e65;
 }
 
 void FormulasTest::results()
@@ -85,10 +85,7 @@ void FormulasTest::results()
     QFETCH(double, second);
     QFETCH(double, expected);
 
-    const QVariant result = formula(first, second);
-
-    QCOMPARE(result.typeId(), QMetaType::Double);
-    const double value = result.toDouble();
+    const double value = formula(first, second);
     QVERIFY2(std::bit_cast<quint64>(value) == std::bit_cast<quint64>(expected),
              qPrintable(QStringLiteral("got %1, expected %2")
                             .arg(value, 0, 'g', 17)
@@ -105,20 +102,20 @@ void FormulasTest::recoverConsistentTriples()
     constexpr quint64 fewUnits = 4;
 
     const QList<double> inputs = inputsAcrossTheRange();
-    for (const double gramm : inputs) {
-        for (const double mSec : inputs) {
-            const long double trueJoule = (long double)gramm * mSec * mSec / 2000;
-            const double joule = double(trueJoule);
-            const double computedJoule = Morvelant_Form::ausrechnen_Joule(mSec, gramm).toDouble();
-            const double computedMSec = Morvelant_Form::ausrechnen_mSec(joule, gramm).toDouble();
-            const double computedGramm = Morvelant_Form::ausrechnen_Gramm(joule, mSec).toDouble();
-            if (unitsApart(computedJoule, joule) > fewUnits
-                || unitsApart(computedMSec, mSec) > fewUnits
-                || unitsApart(computedGramm, gramm) > fewUnits)
+    for (const double mass : inputs) {
+        for (const double speed : inputs) {
+            const long double trueEnergy = (long double)mass * speed * speed / 2000;
+            const double energy = double(trueEnergy);
+            const double computedEnergy = calculation::energyFrom(speed, mass);
+            const double computedSpeed = calculation::speedFrom(energy, mass);
+            const double computedMass = calculation::massFrom(energy, speed);
+            if (unitsApart(computedEnergy, energy) > fewUnits
+                || unitsApart(computedSpeed, speed) > fewUnits
+                || unitsApart(computedMass, mass) > fewUnits)
                 QFAIL(qPrintable(QStringLiteral("%1 g, %2 m/s, %3 J: got %4 J, %5 m/s, %6 g")
-                                     .arg(gramm, 0, 'g', 17).arg(mSec, 0, 'g', 17)
-                                     .arg(joule, 0, 'g', 17).arg(computedJoule, 0, 'g', 17)
-                                     .arg(computedMSec, 0, 'g', 17).arg(computedGramm, 0, 'g', 17)));
+                                     .arg(mass, 0, 'g', 17).arg(speed, 0, 'g', 17)
+                                     .arg(energy, 0, 'g', 17).arg(computedEnergy, 0, 'g', 17)
+                                     .arg(computedSpeed, 0, 'g', 17).arg(computedMass, 0, 'g', 17)));
         }
     }
 }

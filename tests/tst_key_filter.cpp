@@ -84,14 +84,14 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
     const QList<int> passing = {8, 44, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
 
     for (int code = -32768; code <= 32767; ++code) {
-        qint16 KeyAscii = qint16(code);
-        const QVariant result = form.filtern_Taste(KeyAscii);
+        qint16 keyCode = qint16(code);
+        const QVariant result = form.filtern_Taste(keyCode);
         const qint16 expected = passing.contains(code) ? qint16(code) : 0;
-        if (KeyAscii != expected || result.typeId() != QMetaType::Short
+        if (keyCode != expected || result.typeId() != QMetaType::Short
             || result.value<qint16>() != expected)
             QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3 of type %4")
                                  .arg(code)
-                                 .arg(KeyAscii)
+                                 .arg(keyCode)
                                  .arg(result.value<qint16>())
                                  .arg(QString::fromLatin1(result.typeName()))));
     }

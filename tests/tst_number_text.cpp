@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/number_text.h"
+#include "calculation/number_text.h"
 
 #include <QTest>
 #include <bit>
 #include <cmath>
 #include <random>
 
-using platform::DecimalNumber;
-using platform::readNumber;
-using platform::writeNumber;
+using calculation::DecimalNumber;
+using calculation::readNumber;
+using calculation::writeNumber;
 
 namespace {
 

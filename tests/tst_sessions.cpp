@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions on the real window: option clicks, typed keys of every kind, pasted texts and
-// compute clicks, each step checked against what the user relies on. The test program reads
-// MORVELANT_SESSION_SEED (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed
-// that replays it.
+// compute clicks, each step checked against what the user relies on. The session makes the
+// numbers it types and pastes itself, and holds the program to those numbers; it never asks the
+// program's number reader what a text means. The test program reads MORVELANT_SESSION_SEED
+// (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed that replays it.
 
-#include "platform/number_text.h"
 #include "platform/system_colour.h"
 #include "recorded_form.h"
 
@@ -14,9 +14,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
+#include <tuple>
 
 using platform::Boolean;
 
@@ -40,7 +46,7 @@ const Quantity quantities[] = {
     {"msek", &Morvelant_Form::msek, &Morvelant_Form::Msek_check, &Morvelant_Form::msekOK,
      "'Meter pro Sekunde'"},
 };
-constexpr int gewicht = 0, joules = 1, msek = 2;
+constexpr int mass = 0, energy = 1, speed = 2;
 
 enum class Verdict { Passes, Empty, TooHigh, TooLow, Unreadable };
 
@@ -63,49 +69,74 @@ std::pair<int, Verdict> parseMessage(const QString& message)
     return {-1, Verdict::Passes};
 }
 
-// What the compute command may say of an input text, judged on the double it reads as. At a
-// limit itself the double cannot tell, so both verdicts are allowed there.
-QList<Verdict> allowedVerdicts(const QString& text)
+// A text whose number the session knows, because it made the text from that number.
+struct KnownText {
+    QString text;
+    Verdict verdict = Verdict::Empty;
+    long double value = 0; // the number itself, whatever the verdict
+};
+
+// A text that holds digits × 10^exponent exactly. Its verdict is decided on the exact digits:
+// the range is above 0 up to 10^6, and positive values below 10^-28 count as 0.
+KnownText knownNumber(const QString& text, const std::string& digits, int exponent)
 {
-    if (text.isEmpty())
-        return {Verdict::Empty};
-    const std::optional<platform::DecimalNumber> number = platform::readNumber(text, QLocale());
-    if (!number)
-        return {Verdict::Unreadable};
-    const double value = number->value;
-    constexpr double highest = 1e6;
-    constexpr double finestStep = 1e-28;
-    if (value > highest)
-        return {Verdict::TooHigh};
-    if (value == highest)
-        return {Verdict::Passes, Verdict::TooHigh};
-    if (value > finestStep)
-        return {Verdict::Passes};
-    if (value == finestStep)
-        return {Verdict::Passes, Verdict::TooLow};
-    return {Verdict::TooLow};
+    KnownText known{text, Verdict::TooLow, 0};
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return known;
+    const std::size_t last = digits.find_last_not_of('0');
+    const bool significantIsOne = first == last && digits[first] == '1';
+    const long long leadingPower = exponent + (long long)(digits.size() - 1 - first);
+    if (leadingPower > 6 || (leadingPower == 6 && !significantIsOne))
+        known.verdict = Verdict::TooHigh;
+    else if (leadingPower >= -28)
+        known.verdict = Verdict::Passes;
+    known.value = std::strtold((digits + 'e' + std::to_string(exponent)).c_str(), nullptr);
+    return known;
 }
 
-double readValue(const QString& text)
+// A result as the window writes it: digits, the locale's decimal mark and more digits, and an
+// exponent for very large and very small values. Nothing for a text not of that form.
+std::optional<KnownText> knownResult(const QString& written)
 {
-    return platform::readNumber(text, QLocale())->value;
+    const QRegularExpression form(QStringLiteral("^(\\d+)(?:\\Q%1\\E(\\d+))?(?:E([+-]\\d+))?$")
+                                             .arg(QLocale().decimalPoint()));
+    const QRegularExpressionMatch match = form.match(written);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString fraction = match.captured(2);
+    const int exponent = match.captured(3).toInt() - int(fraction.size());
+    return knownNumber(written, (match.captured(1) + fraction).toStdString(), exponent);
 }
 
-// E = m v² / 2 with m in grams, solved for the target, in extended precision from the inputs.
-long double trueResult(int target, const QStringList& texts)
+// E = m v² / 2 with m in grams, solved for the target, in extended precision.
+long double trueResult(int target, const std::array<long double, 3>& values)
 {
-    const long double m = readValue(texts[gewicht]);
-    const long double e = readValue(texts[joules]);
-    const long double v = readValue(texts[msek]);
+    const long double m = values[mass];
+    const long double e = values[energy];
+    const long double v = values[speed];
     switch (target) {
-    case gewicht:
+    case mass:
         return e / (v * v) * 2000;
-    case joules:
+    case energy:
         return m * v * v / 2000;
     default:
         return std::sqrt(2000 * e / m);
     }
 }
+
+// Numbers at the edges of the range, as digits with the place of the decimal mark (-1: none).
+const std::pair<const char*, int> edgeNumbers[] = {
+    {"1000000", -1},
+    {"1000000000", 7},
+    {"100000000000000001", 7},
+    {"10000001", 7},
+    {"999999999999", 6},
+    {"00000000000000000000000000001", 1},
+    {"000000000000000000000000000001", 1},
+    {"0", -1},
+    {"0000", 1},
+};
 
 // Pasted texts that a number reader can easily get wrong, and a few good ones.
 const char* const hostileTexts[] = {
@@ -121,15 +152,20 @@ const char* const hostileTexts[] = {
     "9007199254740993", "0,1000000000000000055511151231257827021181583404541015625",
 };
 
-QString longDigitString(std::mt19937_64& random)
+// A long run of digits, perhaps after "0," or "0." or "1.", as a known number.
+KnownText longDigitString(std::mt19937_64& random)
 {
     std::uniform_int_distribution<int> length(30, 3000);
     std::uniform_int_distribution<int> digit(0, 9);
     const char* const starts[] = {"", "0,", "0.", "1."};
-    QString text = QString::fromLatin1(starts[std::uniform_int_distribution<int>(0, 3)(random)]);
+    const std::string start = starts[std::uniform_int_distribution<int>(0, 3)(random)];
+    std::string digits = start.empty() ? std::string() : start.substr(0, 1);
+    std::string fraction;
     for (int i = length(random); i > 0; --i)
-        text += QChar(u'0' + digit(random));
-    return text;
+        fraction += char('0' + digit(random));
+    digits += fraction;
+    const int exponent = start.empty() ? 0 : -int(fraction.size());
+    return knownNumber(QString::fromStdString(start + fraction), digits, exponent);
 }
 
 // Characters typed one at a time: the allowed ones often, so that numbers come about, and
@@ -208,6 +244,7 @@ struct Step {
     QString description;
     Reach reach = Reach::Nothing;
     int field = -1;
+    std::optional<KnownText> made = std::nullopt; // the text the step meant to leave in its field
 };
 
 // Undo, redo and paste bring back or bring in text that no filter saw.
@@ -227,6 +264,7 @@ struct Tally {
     int steps = 0;
     int computeClicks = 0;
     int results = 0;
+    int resultsFromKnownInputs = 0;
 };
 
 class SessionPlayer {
@@ -272,11 +310,26 @@ private:
         const QStringList newMessages = recorded_.messages.mid(messagesBefore);
         if (const QString problem = problemWithTarget(after); !problem.isEmpty())
             return problem;
-        if (computeClicks_ == clicksBefore)
-            return problemWithEdit(step, before, after, newMessages);
+        if (computeClicks_ == clicksBefore) {
+            const QString problem = problemWithEdit(step, before, after, newMessages);
+            learnEdit(step, before, after);
+            return problem;
+        }
         ++tally.computeClicks;
         tally.results += newMessages.isEmpty();
-        return problemWithCompute(before, after, newMessages);
+        return problemWithCompute(before, after, newMessages, tally);
+    }
+
+    // A field whose text changed holds what the step made, or else a text the session does not
+    // know the number of.
+    void learnEdit(const Step& step, const WindowState& before, const WindowState& after)
+    {
+        for (int field = 0; field < 3; ++field) {
+            if (after.texts[field] == before.texts[field])
+                continue;
+            const bool asMade = field == step.field && step.made && step.made->text == after.texts[field];
+            known_[field] = asMade ? step.made : std::nullopt;
+        }
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -365,16 +418,30 @@ private:
         return {description, Reach::FilteredTyping, field};
     }
 
-    // What a user mostly does: select all and type a number afresh, with either separator.
+    // What a user mostly does: select all and type a number afresh, with either separator;
+    // often a number at an edge of the range.
     Step typeNumber()
     {
         const int field = pick(3);
-        QString number = QString::number(pick(1000000));
-        if (pick(2) == 0) {
+        std::string digits;
+        int point = -1;
+        if (pick(3) == 0) {
+            std::tie(digits, point) = pickFrom(edgeNumbers);
+        } else {
+            digits = std::to_string(pick(2000000));
+            for (int i = pick(8); i > 0; --i)
+                digits += char('0' + pick(10));
+            if (pick(4) != 0)
+                point = pick(int(digits.size()) + 1);
+        }
+        QString number = QString::fromStdString(digits);
+        int exponent = 0;
+        if (point >= 0) {
             // One pick per statement: the order of a call's arguments differs by compiler,
             // and a seed must replay the same session in every build.
             const QLatin1Char separator(pick(2) ? '.' : ',');
-            number.insert(pick(int(number.size()) + 1), separator);
+            number.insert(point, separator);
+            exponent = point - int(digits.size());
         }
         QLineEdit* edit = form_.*quantities[field].field;
         edit->setFocus();
@@ -382,7 +449,7 @@ private:
         QTest::keyClicks(edit, number);
         return {QStringLiteral("select all, type %1 into %2")
                     .arg(number, QLatin1String(quantities[field].name)),
-                Reach::FilteredTyping, field};
+                Reach::FilteredTyping, field, knownNumber(number, digits, exponent)};
     }
 
     Step pressEditingKey()
@@ -398,19 +465,38 @@ private:
                 reachOfPress(key, modifiers), field};
     }
 
+    // A number in the form of a result, with a decimal mark after the first digit and an
+    // exponent, from 10^-40 to 10^12.
+    KnownText exponentNumber()
+    {
+        std::string digits(1, char('1' + pick(9)));
+        for (int i = pick(17); i > 0; --i)
+            digits += char('0' + pick(10));
+        const int power = pick(53) - 40;
+        QString text = QString::fromStdString(digits);
+        if (digits.size() > 1) {
+            const QString mark = pick(2) ? QLocale().decimalPoint() : QStringLiteral(".");
+            text.insert(1, mark);
+        }
+        text += QStringLiteral("E%1%2").arg(QChar(power < 0 ? u'-' : u'+')).arg(std::abs(power), 2, 10,
+                                                                         QLatin1Char('0'));
+        return knownNumber(text, digits, power - int(digits.size() - 1));
+    }
+
     Step paste()
     {
         const int field = pick(3);
+        std::optional<KnownText> made;
         QString text;
         switch (pick(4)) {
         case 0:
-            text = longDigitString(random_);
+            made = longDigitString(random_);
+            text = made->text;
             break;
-        case 1: {
-            const double value = std::pow(10.0, pick(3500) / 100.0 - 29);
-            text = QLocale().toString(value, 'g', 1 + pick(17));
+        case 1:
+            made = exponentNumber();
+            text = made->text;
             break;
-        }
         default:
             text = QString::fromUtf8(pickFrom(hostileTexts));
         }
@@ -424,7 +510,7 @@ private:
         return {QStringLiteral("%1 [%2] into %3")
                     .arg(replacing ? QStringLiteral("select all, paste") : QStringLiteral("paste"),
                          text, QLatin1String(quantities[field].name)),
-                Reach::AnyEdit, field};
+                Reach::AnyEdit, field, replacing ? made : std::nullopt};
     }
 
     Step compute()
@@ -479,7 +565,7 @@ private:
     }
 
     QString problemWithCompute(const WindowState& before, const WindowState& after,
-                               const QStringList& newMessages) const
+                               const QStringList& newMessages, Tally& tally)
     {
         if (after.locked != before.locked || after.selected != before.selected)
             return QStringLiteral("the compute click moved the target");
@@ -508,7 +594,7 @@ private:
         for (int field = 0; field < 3; ++field) {
             if (field == target)
                 continue;
-            if (!allowedVerdicts(before.texts[field]).contains(verdicts[field]))
+            if (known_[field] && verdicts[field] != known_[field]->verdict)
                 return QStringLiteral("wrong verdict on %1 [%2]: %3")
                     .arg(QLatin1String(quantities[field].name), before.texts[field],
                          newMessages.join(u'|'));
@@ -523,18 +609,27 @@ private:
                 return QStringLiteral("a result written despite a message");
             return {};
         }
-        return problemWithResult(target, after.texts);
+        return problemWithResult(target, after.texts[target], tally);
     }
 
-    static QString problemWithResult(int target, const QStringList& texts)
+    // The result must be written as a result is written and, where the session knows both
+    // inputs, be the number that they give.
+    QString problemWithResult(int target, const QString& written, Tally& tally)
     {
-        const QString written = texts[target];
-        const std::optional<platform::DecimalNumber> result = platform::readNumber(written, QLocale());
-        if (!result || !std::isfinite(result->value) || result->value <= 0)
-            return QStringLiteral("result [%1] is no finite positive number").arg(written);
-        if (platform::writeNumber(result->value, QLocale()) != written)
-            return QStringLiteral("result [%1] is not written as it reads").arg(written);
-        const long double expected = trueResult(target, texts);
+        const std::optional<KnownText> result = knownResult(written);
+        known_[target] = result;
+        if (!result || result->value <= 0)
+            return QStringLiteral("result [%1] is no positive number in the written form").arg(written);
+        std::array<long double, 3> inputs{};
+        for (int field = 0; field < 3; ++field) {
+            if (field == target)
+                continue;
+            if (!known_[field])
+                return {};
+            inputs[field] = known_[field]->value;
+        }
+        ++tally.resultsFromKnownInputs;
+        const long double expected = trueResult(target, inputs);
         // 15 digits are within 5E-15 of the value; the formula adds a few units of 2^-53.
         if (std::fabs(result->value - expected) > expected * 6e-15L)
             return QStringLiteral("result [%1], expected %2")
@@ -548,6 +643,9 @@ private:
     Morvelant_Form& form_ = recorded_.form;
     int computeClicks_ = 0;
     QStringList log_;
+    // What the session knows of each field's text: at first empty, then what it typed, pasted or
+    // read back from a result; nothing once an edit made a text it did not make itself.
+    std::array<std::optional<KnownText>, 3> known_{KnownText{}, KnownText{}, KnownText{}};
 };
 
 quint64 environmentNumber(const char* name, quint64 fallback)
@@ -582,8 +680,10 @@ void SessionsTest::randomSessionsKeepEveryPromise()
                                  .arg(seed)
                                  .arg(problem)));
     }
-    qInfo("%llu sessions from seed %llu: %d steps, %d compute clicks, %d results", count,
-          firstSeed, tally.steps, tally.computeClicks, tally.results);
+    qInfo("%llu sessions from seed %llu: %d steps, %d compute clicks, %d results, %d of them "
+          "from known inputs", count, firstSeed, tally.steps, tally.computeClicks, tally.results,
+          tally.resultsFromKnownInputs);
+    QVERIFY2(tally.resultsFromKnownInputs > 0, "no result was compared with a known number");
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/accessibility.h"
 #include "platform/system_colour.h"
 #include "recorded_form.h"
 
@@ -60,6 +61,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void startsWithEnergyAsTarget();
     void isAFixedToolWindow();
@@ -86,6 +88,12 @@ private slots:
     void closing_data();
     void closing();
 };
+
+// As the program does at start, once for the whole process.
+void WindowTest::initTestCase()
+{
+    platform::installAccessibleInterfaces();
+}
 
 void WindowTest::cleanup()
 {

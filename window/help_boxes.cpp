@@ -10,6 +10,8 @@
 
 namespace {
 
+// Every text the program shows breaks its lines with a single carriage return, the form its
+// texts were written in; platform::showMessageBox turns them into line breaks for Qt's label.
 const QChar lineBreak = u'\r';
 
 // Followed by the folder that holds the program, asked for at each click.

@@ -103,10 +103,10 @@ bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     QString kept;
-    for (qint16 KeyAscii : codes) {
-        quantityField_KeyPress(KeyAscii);
-        if (KeyAscii != 0)
-            kept += QChar(char16_t(KeyAscii));
+    for (qint16 keyCode : codes) {
+        quantityField_KeyPress(keyCode);
+        if (keyCode != 0)
+            kept += QChar(char16_t(keyCode));
     }
     if (kept.size() == codes.size())
         return false; // everything passed: the field handles the press as usual
@@ -118,16 +118,16 @@ bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The same for all three fields.
-void Morvelant_Form::quantityField_KeyPress(qint16& KeyAscii)
+void Morvelant_Form::quantityField_KeyPress(qint16& keyCode)
 {
-    KeyAscii = filtern_Taste(KeyAscii).value<qint16>();
+    keyCode = filtern_Taste(keyCode).value<qint16>();
 }
 
-QVariant Morvelant_Form::filtern_Taste(qint16& KeyAscii)
+QVariant Morvelant_Form::filtern_Taste(qint16& keyCode)
 {
     const QString allowed = QStringLiteral("1234567890.,") + QChar(backspaceCode);
-    const QString typed = QChar(char16_t(KeyAscii));
+    const QString typed = QChar(char16_t(keyCode));
     if (allowed.indexOf(typed, 0, Qt::CaseInsensitive) < 0)
-        KeyAscii = 0;
-    return QVariant::fromValue<qint16>(KeyAscii);
+        keyCode = 0;
+    return QVariant::fromValue<qint16>(keyCode);
 }

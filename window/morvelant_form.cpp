@@ -7,6 +7,7 @@
 #include "platform/window_system.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,21 +20,30 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 using platform::Boolean;
 using platform::SystemColour;
 
 namespace {
 
-enum class Kind { Panel, Frame, Label, TextBox, OptionButton, PushButton };
+using Form = Morvelant_Form;
+
+// A control member of the window; its type decides what kind of control is created.
+using ControlMember = std::variant<QWidget* Form::*, QFrame* Form::*, QLabel* Form::*,
+                                   QLineEdit* Form::*, QRadioButton* Form::*, QPushButton* Form::*>;
+// The control that holds another: the window itself, the panel or a frame.
+using ContainerMember = std::variant<std::monostate, QWidget* Form::*, QFrame* Form::*>;
+constexpr std::monostate inWindow;
 
 // One control of the window. Positions and sizes are in twips, inside the container's client
-// area; the container is the window where none is named.
+// area.
 struct ControlLayout {
     const char* name;
-    Kind kind;
-    const char* container;
+    ControlMember control;
+    ContainerMember container;
     int left, top, width, height;
     const char* caption;
     const char* tooltip;
@@ -41,40 +51,35 @@ struct ControlLayout {
 };
 
 // Containers come before the controls they hold.
-constexpr ControlLayout controlTable[] = {
-    {"Background", Kind::Panel, nullptr, 0, 0, 6615, 2055, nullptr, nullptr, 4},
-    {"Frame", Kind::Frame, "Background", 120, 0, 6375, 1935, nullptr, nullptr, 5},
-    {"Label6", Kind::Label, "Frame", 600, 0, 735, 255, "Angaben", nullptr, 21},
-    {"Label2", Kind::Label, "Frame", 2160, 0, 1455, 375, "Was soll berechnet werden ?", nullptr, 9},
-    {"Label5", Kind::Label, "Frame", 3840, 0, 2295, 375,
+const ControlLayout controlTable[] = {
+    {"Background", &Form::Background, inWindow, 0, 0, 6615, 2055, nullptr, nullptr, 4},
+    {"Frame", &Form::Frame, &Form::Background, 120, 0, 6375, 1935, nullptr, nullptr, 5},
+    {"Label6", &Form::Label6, &Form::Frame, 600, 0, 735, 255, "Angaben", nullptr, 21},
+    {"Label2", &Form::Label2, &Form::Frame, 2160, 0, 1455, 375, "Was soll berechnet werden ?",
+     nullptr, 9},
+    {"Label5", &Form::Label5, &Form::Frame, 3840, 0, 2295, 375,
      "Wert ( es kann ein . oder ein , verwendet werden )", nullptr, 20},
-    {"Frame4", Kind::Frame, "Frame", 120, 360, 5895, 135, nullptr, nullptr, 19},
-    {"Label1", Kind::Label, "Frame", 120, 600, 2055, 255, "Gewicht des Geschoßes (g)", nullptr, 12},
-    {"Gewicht", Kind::TextBox, "Frame", 3840, 530, 2175, 375, nullptr, "Gewicht", 15},
-    {"Frame3", Kind::Frame, "Frame", 120, 840, 5895, 135, nullptr, nullptr, 10},
-    {"Label3", Kind::Label, "Frame", 720, 1080, 615, 255, "Joules", nullptr, 13},
-    {"Joules", Kind::TextBox, "Frame", 3840, 970, 2175, 375, nullptr, "Joules", 16},
-    {"Frame1", Kind::Frame, "Frame", 120, 1320, 5895, 135, nullptr, nullptr, 11},
-    {"Label4", Kind::Label, "Frame", 360, 1560, 1455, 255, "Meter pro Sekunde", nullptr, 14},
-    {"msek", Kind::TextBox, "Frame", 3840, 1440, 2175, 375, nullptr, "Meter pro Sekunde", 17},
-    {"Frame2", Kind::Frame, "Frame", 2160, 480, 1575, 1335, nullptr, nullptr, 6},
-    {"Gewicht_check", Kind::OptionButton, "Frame2", 720, 120, 255, 255, nullptr, "Gewicht", 18},
-    {"Joules_Check", Kind::OptionButton, "Frame2", 720, 600, 255, 255, "Option1", "Joules", 7},
-    {"Msek_check", Kind::OptionButton, "Frame2", 720, 1080, 255, 195, "Option1",
+    {"Frame4", &Form::Frame4, &Form::Frame, 120, 360, 5895, 135, nullptr, nullptr, 19},
+    {"Label1", &Form::Label1, &Form::Frame, 120, 600, 2055, 255, "Gewicht des Geschoßes (g)",
+     nullptr, 12},
+    {"Gewicht", &Form::Gewicht, &Form::Frame, 3840, 530, 2175, 375, nullptr, "Gewicht", 15},
+    {"Frame3", &Form::Frame3, &Form::Frame, 120, 840, 5895, 135, nullptr, nullptr, 10},
+    {"Label3", &Form::Label3, &Form::Frame, 720, 1080, 615, 255, "Joules", nullptr, 13},
+    {"Joules", &Form::Joules, &Form::Frame, 3840, 970, 2175, 375, nullptr, "Joules", 16},
+    {"Frame1", &Form::Frame1, &Form::Frame, 120, 1320, 5895, 135, nullptr, nullptr, 11},
+    {"Label4", &Form::Label4, &Form::Frame, 360, 1560, 1455, 255, "Meter pro Sekunde", nullptr, 14},
+    {"msek", &Form::msek, &Form::Frame, 3840, 1440, 2175, 375, nullptr, "Meter pro Sekunde", 17},
+    {"Frame2", &Form::Frame2, &Form::Frame, 2160, 480, 1575, 1335, nullptr, nullptr, 6},
+    {"Gewicht_check", &Form::Gewicht_check, &Form::Frame2, 720, 120, 255, 255, nullptr, "Gewicht",
+     18},
+    {"Joules_Check", &Form::Joules_Check, &Form::Frame2, 720, 600, 255, 255, "Option1", "Joules",
+     7},
+    {"Msek_check", &Form::Msek_check, &Form::Frame2, 720, 1080, 255, 195, "Option1",
      "Meter pro Sekunde", 8},
-    {"info", Kind::PushButton, nullptr, 120, 2160, 495, 495, "Info", nullptr, 3},
-    {"Formeln", Kind::PushButton, nullptr, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
-    {"morvelant", Kind::PushButton, nullptr, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
-    {"ende", Kind::PushButton, nullptr, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
-};
-
-// Neither the quantity fields nor the option buttons show a caption of their own: a screen
-// reader names each after the label of its row, and the option buttons' frame after the
-// question above it.
-constexpr std::pair<const char*, const char*> namingLabels[] = {
-    {"Gewicht", "Label1"}, {"Gewicht_check", "Label1"}, {"Joules", "Label3"},
-    {"Joules_Check", "Label3"}, {"msek", "Label4"}, {"Msek_check", "Label4"},
-    {"Frame2", "Label2"},
+    {"info", &Form::info, inWindow, 120, 2160, 495, 495, "Info", nullptr, 3},
+    {"Formeln", &Form::Formeln, inWindow, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
+    {"morvelant", &Form::morvelant, inWindow, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
+    {"ende", &Form::ende, inWindow, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
 
 constexpr int clientWidthTwips = 6645;
@@ -115,47 +120,32 @@ QRect showingWholeMark(const QRadioButton* button, const QRect& laidOut)
     return grown;
 }
 
-QWidget* createControl(const ControlLayout& row, QWidget* container)
+template <typename Control>
+Control* createControl(const QString& caption, QWidget* container)
 {
-    const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
-    switch (row.kind) {
-    case Kind::Panel: {
+    if constexpr (std::is_same_v<Control, QWidget>) {
         auto* panel = new QWidget(container);
         platform::setAccessibleRole(panel, QAccessible::Pane);
         return panel;
-    }
-    case Kind::Frame: {
+    } else if constexpr (std::is_same_v<Control, QFrame>) {
         // Drawn as a frame, but a group to a screen reader: the frames hold controls.
         auto* frame = new QFrame(container);
         platform::setAccessibleRole(frame, QAccessible::Grouping);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return frame;
-    }
-    case Kind::Label: {
+    } else if constexpr (std::is_same_v<Control, QLabel>) {
         auto* label = new QLabel(caption, container);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
-    }
-    case Kind::TextBox: {
+    } else if constexpr (std::is_same_v<Control, QLineEdit>) {
         auto* field = new QLineEdit(container);
         // Qt cuts a field's text at 32767 characters unless told otherwise; these take any text.
         field->setMaxLength(std::numeric_limits<int>::max());
         return field;
+    } else {
+        return new Control(caption, container);
     }
-    case Kind::OptionButton:
-        return new QRadioButton(caption, container);
-    case Kind::PushButton:
-        return new QPushButton(caption, container);
-    }
-    return nullptr;
-}
-
-void nameAfterLabels(const QWidget* window)
-{
-    for (const auto& [control, label] : namingLabels)
-        window->findChild<QWidget*>(QLatin1String(control))
-            ->setAccessibleName(window->findChild<QLabel*>(QLatin1String(label))->text());
 }
 
 } // namespace
@@ -170,7 +160,6 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
       endProgram_(std::move(endProgram))
 {
     setObjectName(QStringLiteral("Morvelant_Form"));
-    platform::installAccessibleInterfaces();
     platform::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(platform::applicationTitle());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -181,7 +170,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     platform::keepOffTaskBar(this);
 
     buildControls();
-    nameAfterLabels(this);
+    nameAfterLabels();
     for (QLineEdit* field : {Gewicht, Joules, msek}) {
         platform::announceFocusBeforeCursor(field);
         // The heading of the fields' column tells how a value may be written.
@@ -190,6 +179,9 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     resultAnnouncement_ = platform::createAnnouncement(this);
     fitFontToLabels();
     Joules_Check->setChecked(true);
+    // The layout gives Gewicht the menu colour and the load handler's target selection below
+    // repaints it before the window is first shown, so it is never seen; start-up thereby goes
+    // through the same target selection as every later choice of the user.
     platform::setBackColour(Gewicht, SystemColour::Menu);
     platform::setBackColour(Joules, SystemColour::WindowBackground);
     platform::setBackColour(msek, SystemColour::WindowBackground);
@@ -203,8 +195,22 @@ void Morvelant_Form::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> tabStops;
     for (const ControlLayout& row : controlTable) {
-        QWidget* container = row.container ? findChild<QWidget*>(QLatin1String(row.container)) : this;
-        QWidget* control = createControl(row, container);
+        QWidget* container = std::visit(
+            [this](auto member) -> QWidget* {
+                if constexpr (std::is_same_v<decltype(member), std::monostate>)
+                    return this;
+                else
+                    return this->*member;
+            },
+            row.container);
+        const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
+        QWidget* control = std::visit(
+            [&](auto member) -> QWidget* {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                return this->*member = createControl<Control>(caption, container);
+            },
+            row.control);
         control->setObjectName(QLatin1String(row.name));
         const QRect geometry = pixelRect(row, this);
         auto* optionButton = qobject_cast<QRadioButton*>(control);
@@ -220,47 +226,38 @@ void Morvelant_Form::buildControls()
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    const auto bind = [this](auto*& member, const char* name) {
-        using Control = std::remove_reference_t<decltype(*member)>;
-        member = findChild<Control*>(QLatin1String(name));
-    };
-    bind(Background, "Background");
-    bind(Frame, "Frame");
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Frame3, "Frame3");
-    bind(Frame4, "Frame4");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Gewicht, "Gewicht");
-    bind(Joules, "Joules");
-    bind(msek, "msek");
-    bind(Gewicht_check, "Gewicht_check");
-    bind(Joules_Check, "Joules_Check");
-    bind(Msek_check, "Msek_check");
-    bind(info, "info");
-    bind(Formeln, "Formeln");
-    bind(morvelant, "morvelant");
-    bind(ende, "ende");
-
     // The divider lines run behind the fields and the option buttons that they touch; the
     // captions run over the lines and the border of Frame2, which the longest one reaches.
     for (QWidget* front : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Gewicht),
                            static_cast<QWidget*>(Joules), static_cast<QWidget*>(msek)})
         front->raise();
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+    for (QLabel* label : labels())
         label->raise();
+}
+
+QList<QLabel*> Morvelant_Form::labels() const
+{
+    return {Label1, Label2, Label3, Label4, Label5, Label6};
+}
+
+// Neither the quantity fields nor the option buttons show a caption of their own: a screen
+// reader names each after the label of its row, and the option buttons' frame after the
+// question above it.
+void Morvelant_Form::nameAfterLabels()
+{
+    const std::pair<QWidget*, QLabel*> namedAfter[] = {
+        {Gewicht, Label1}, {Gewicht_check, Label1}, {Joules, Label3}, {Joules_Check, Label3},
+        {msek, Label4},    {Msek_check, Label4},    {Frame2, Label2},
+    };
+    for (const auto& [control, label] : namedAfter)
+        control->setAccessibleName(label->text());
 }
 
 // The layout was drawn for a font in which every caption fits its label, two lines high where
 // the label is. The toolkit's default font can run larger; keep it, but at a size that fits.
 void Morvelant_Form::fitFontToLabels()
 {
-    const QList<QLabel*> labels = findChildren<QLabel*>();
+    const QList<QLabel*> labels = this->labels();
     const auto captionsFit = [&labels](const QFont& font) {
         const QFontMetrics metrics(font);
         return std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel* label) {
@@ -281,15 +278,20 @@ void Morvelant_Form::connectHandlers()
 {
     // An option button's Click handler runs whenever the button becomes selected, whatever
     // selected it: Qt's clicked misses an assistive tool's action and the program's own choice.
-    const auto onSelected = [this](QRadioButton* option, void (Morvelant_Form::*handler)()) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
-            if (selected)
-                (this->*handler)();
-        });
+    // An option's id in the group is its place in this list.
+    using Handler = void (Morvelant_Form::*)();
+    static constexpr std::pair<QRadioButton* Morvelant_Form::*, Handler> optionHandlers[] = {
+        {&Morvelant_Form::Gewicht_check, &Morvelant_Form::Gewicht_check_Click},
+        {&Morvelant_Form::Joules_Check, &Morvelant_Form::Joules_Check_Click},
+        {&Morvelant_Form::Msek_check, &Morvelant_Form::Msek_check_Click},
     };
-    onSelected(Gewicht_check, &Morvelant_Form::Gewicht_check_Click);
-    onSelected(Joules_Check, &Morvelant_Form::Joules_Check_Click);
-    onSelected(Msek_check, &Morvelant_Form::Msek_check_Click);
+    auto* targetOptions = new QButtonGroup(this);
+    for (int id = 0; id < int(std::size(optionHandlers)); ++id)
+        targetOptions->addButton(this->*optionHandlers[id].first, id);
+    connect(targetOptions, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
+        if (selected)
+            (this->*optionHandlers[id].second)();
+    });
     connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
     connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
     connect(info, &QPushButton::clicked, this, &Morvelant_Form::info_Click);

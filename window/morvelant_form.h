@@ -24,12 +24,13 @@ public:
     explicit Morvelant_Form(platform::ShowMessage showMessage = {},
                             platform::EndProgram endProgram = platform::leaveEventLoop);
 
+    // The formulas of calculation/formulas.h, each result as a QVariant holding a double.
     static QVariant ausrechnen_Joule(const double& mSec, const double& gramm);
     static QVariant ausrechnen_mSec(const double& joule, const double& gramm);
     static QVariant ausrechnen_Gramm(const double& joule, const double& mSec);
     void morvelant_ausführen();
 
-    // Controls, named as in the layout.
+    // Controls, named as in the layout; the constructor creates them all from its control table.
     QWidget* Background = nullptr;
     QFrame* Frame = nullptr;
     QFrame* Frame1 = nullptr;
@@ -53,7 +54,7 @@ public:
     QPushButton* morvelant = nullptr;
     QPushButton* ende = nullptr;
 
-    // Whether the latest check of each field passed, written by the compute command.
+    // Whether the latest check of each field passed, written by the compute command; True is -1.
     platform::Boolean msekOK = platform::Boolean::False;
     platform::Boolean GewichtOK = platform::Boolean::False;
     platform::Boolean JoulesOK = platform::Boolean::False;
@@ -66,6 +67,8 @@ protected:
 
 private:
     void buildControls();
+    void nameAfterLabels();
+    QList<QLabel*> labels() const;
     void fitFontToLabels();
     void connectHandlers();
 
@@ -76,8 +79,8 @@ private:
     void ende_Click();
     void info_Click();
     void Formeln_Click();
-    void quantityField_KeyPress(qint16& KeyAscii);
-    QVariant filtern_Taste(qint16& KeyAscii);
+    void quantityField_KeyPress(qint16& keyCode);
+    QVariant filtern_Taste(qint16& keyCode);
     void morvelant_Click();
     void selectTarget(QLineEdit* target);
     void closeAndEnd();

@@ -1,34 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Morvelant" button: checks the two input fields and, when both hold usable values,
-// computes the third quantity into the locked field.
+// computes the third quantity into the locked field. The window's members here are thin
+// adapters over calculation/: the formulas, the check of a quantity and the number texts.
 
 #include "window/morvelant_form.h"
 
-#include "platform/number_text.h"
+#include "calculation/formulas.h"
+#include "calculation/number_text.h"
+#include "calculation/quantity_check.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <algorithm>
-#include <optional>
 
+using calculation::Rejection;
 using platform::Boolean;
 
 namespace {
-
-// Values pass from above 0 up to 1000000 = 10^6. Positive values below 10^-28 are finer than
-// the exact decimal steps the range is counted in and count as 0.
-constexpr int highestPowerOfTen = 6;
-constexpr int finestPowerOfTen = -28;
 
 // A quantity field, its validity flag and what the user is told when its text fails.
 struct FieldCheck {
     QLineEdit* Morvelant_Form::*field;
     Boolean Morvelant_Form::*flag;
     const char* whenEmpty;
-    const char* whenTooHigh;
-    const char* whenTooLow;
+    const char* whenAboveRange;
+    const char* whenZeroOrBelow;
     const char* whenUnreadable;
+
+    const char* message(Rejection rejection) const
+    {
+        switch (rejection) {
+        case Rejection::Empty:
+            return whenEmpty;
+        case Rejection::AboveRange:
+            return whenAboveRange;
+        case Rejection::ZeroOrBelow:
+            return whenZeroOrBelow;
+        case Rejection::Unreadable:
+            return whenUnreadable;
+        }
+        return whenUnreadable;
+    }
 };
 
 // In the order in which the fields are checked and their messages shown.
@@ -63,22 +76,22 @@ const Conversion conversions[] = {
      &Morvelant_Form::ausrechnen_mSec, &Morvelant_Form::msek},
 };
 
-// The message for a text that is not a usable value, or nothing when it is one.
-const char* problemWith(const QString& text, const FieldCheck& check)
+} // namespace
+
+QVariant Morvelant_Form::ausrechnen_Joule(const double& mSec, const double& gramm)
 {
-    if (text.isEmpty())
-        return check.whenEmpty;
-    const std::optional<platform::DecimalNumber> number = platform::readNumber(text, QLocale());
-    if (!number)
-        return check.whenUnreadable;
-    if (!number->negative && number->magnitudeAbovePowerOfTen(highestPowerOfTen))
-        return check.whenTooHigh;
-    if (number->negative || number->magnitudeBelowPowerOfTen(finestPowerOfTen))
-        return check.whenTooLow;
-    return nullptr;
+    return QVariant(calculation::energyFrom(mSec, gramm));
 }
 
-} // namespace
+QVariant Morvelant_Form::ausrechnen_mSec(const double& joule, const double& gramm)
+{
+    return QVariant(calculation::speedFrom(joule, gramm));
+}
+
+QVariant Morvelant_Form::ausrechnen_Gramm(const double& joule, const double& mSec)
+{
+    return QVariant(calculation::massFrom(joule, mSec));
+}
 
 void Morvelant_Form::morvelant_Click()
 {
@@ -87,8 +100,9 @@ void Morvelant_Form::morvelant_Click()
         if (field->isReadOnly())
             continue;
         this->*check.flag = Boolean::True;
-        if (const char* problem = problemWith(field->text(), check)) {
-            showMessage_(QString::fromUtf8(problem));
+        const auto checked = calculation::checkQuantity(field->text(), QLocale());
+        if (const Rejection* rejection = std::get_if<Rejection>(&checked)) {
+            showMessage_(QString::fromUtf8(check.message(*rejection)));
             this->*check.flag = Boolean::False;
         }
     }
@@ -112,14 +126,14 @@ void Morvelant_Form::morvelant_ausführen()
         if (value(this->*conversion.option) != Boolean::True)
             continue;
         const QLocale locale;
-        const auto first = platform::readNumber((this->*conversion.firstOperand)->text(), locale);
-        const auto second = platform::readNumber((this->*conversion.secondOperand)->text(), locale);
+        const auto first = calculation::readNumber((this->*conversion.firstOperand)->text(), locale);
+        const auto second = calculation::readNumber((this->*conversion.secondOperand)->text(), locale);
         if (!first || !second)
             return; // nothing to compute from; the caller checks the texts beforehand
         const double firstValue = first->value;
         const double secondValue = second->value;
         const QVariant result = conversion.formula(firstValue, secondValue);
-        (this->*conversion.result)->setText(platform::writeNumber(result.toDouble(), locale));
+        (this->*conversion.result)->setText(calculation::writeNumber(result.toDouble(), locale));
         announceResult(this->*conversion.result);
         return;
     }

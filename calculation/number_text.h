@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace calculation {
 
 // A number read from a text, both exactly, for range checks, and as the double nearest to it,
 // for computing. Both come from one reading, so they cannot disagree.
@@ -35,4 +35,4 @@ std::optional<DecimalNumber> readNumber(const QString& text, const QLocale& loca
 // and the exponent form for very large and very small magnitudes.
 QString writeNumber(double value, const QLocale& locale);
 
-} // namespace platform
+} // namespace calculation

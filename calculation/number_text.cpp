@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/number_text.h"
+#include "calculation/number_text.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -7,7 +7,7 @@
 #include <charconv>
 #include <limits>
 
-namespace platform {
+namespace calculation {
 
 namespace {
 
@@ -279,4 +279,4 @@ QString writeNumber(double value, const QLocale& locale)
     return writer.toString(value, 'g', 15);
 }
 
-} // namespace platform
+} // namespace calculation

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculation/quantity_check.h"
+
+#include <QTest>
+#include <bit>
+
+using calculation::DecimalNumber;
+using calculation::Rejection;
+
+// What the check says of a text: a rejection, or nothing for a text that passes.
+using Verdict = std::optional<Rejection>;
+Q_DECLARE_METATYPE(Verdict)
+
+class QuantityCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void verdicts_data();
+    void verdicts();
+};
+
+void QuantityCheckTest::verdicts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<double>("value");
+
+    const auto passes = [](const char* locale, const QString& text, double value) {
+        QTest::addRow("%s %s", locale, qPrintable(text))
+            << QString::fromLatin1(locale) << text << Verdict() << value;
+    };
+    const auto rejects = [](const char* locale, const QString& text, Rejection rejection) {
+        QTest::addRow("%s [%s]", locale, qPrintable(text))
+            << QString::fromLatin1(locale) << text << Verdict(rejection) << 0.0;
+    };
+    passes("de_DE", "0,5", 0.5);
+    passes("en_US", "0.5", 0.5);
+    passes("de_DE", "1000000", 1e6);
+    passes("de_DE", "1.000.000", 1e6);
+    passes("de_DE", "1E-28", 1e-28);
+    passes("de_DE", "0,0001", 1e-4);
+    // Exactly above the limit, though the nearest double is the limit itself.
+    rejects("de_DE", "1000000,00000000001", Rejection::AboveRange);
+    rejects("en_US", "1000000.00000000001", Rejection::AboveRange);
+    rejects("de_DE", "1E+400", Rejection::AboveRange);
+    rejects("de_DE", "", Rejection::Empty);
+    // A blank is a text, though no number.
+    rejects("de_DE", " ", Rejection::Unreadable);
+    rejects("de_DE", ",,,", Rejection::Unreadable);
+    rejects("en_US", "1.000,5", Rejection::Unreadable);
+    rejects("de_DE", "0", Rejection::ZeroOrBelow);
+    rejects("de_DE", "0,000", Rejection::ZeroOrBelow);
+    rejects("de_DE", "-5", Rejection::ZeroOrBelow);
+    // Below 0 comes before above the range.
+    rejects("de_DE", "-2E+65", Rejection::ZeroOrBelow);
+    rejects("de_DE", "1E-29", Rejection::ZeroOrBelow);
+}
+
+void QuantityCheckTest::verdicts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(Verdict, verdict);
+    QFETCH(double, value);
+
+    const std::variant<Rejection, DecimalNumber> checked =
+        calculation::checkQuantity(text, QLocale(locale));
+    if (verdict) {
+        QVERIFY(std::holds_alternative<Rejection>(checked));
+        QCOMPARE(int(std::get<Rejection>(checked)), int(*verdict));
+    } else {
+        QVERIFY(std::holds_alternative<DecimalNumber>(checked));
+        const double read = std::get<DecimalNumber>(checked).value;
+        QVERIFY2(std::bit_cast<quint64>(read) == std::bit_cast<quint64>(value),
+                 qPrintable(QString::number(read, 'g', 17)));
+    }
+}
+
+QTEST_APPLESS_MAIN(QuantityCheckTest)
+#include "tst_quantity_check.moc"
