@@ -22,6 +22,15 @@ test_packages=(
     clang-14 libclang-rt-14-dev                                # the sanitizer build
 )
 
+# What building the Windows program needs besides: MinGW-w64, Debian's Qt source (apt-get source
+# unpacks it with dpkg-source) and perl for its configure; NSIS for the installer; and for
+# running both, Wine on a private X server with a window manager, and the locales Wine takes the
+# user's locale from.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix dpkg-dev perl nsis
+    wine64 locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
+)
+
 # install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With
 # MORVELANT_LIST_PACKAGES set, only prints the packages asked for, one a line, and installs nothing.
 install_missing() {
