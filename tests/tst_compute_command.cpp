@@ -73,6 +73,8 @@ private slots:
     void resultIsAnnounced_data();
     void resultIsAnnounced();
     void longPasteIsKeptWholeAndRead();
+    void numbersFollowTheUserLocale_data();
+    void numbersFollowTheUserLocale();
 
 private:
     QLocale userLocale_;
@@ -407,6 +409,36 @@ void ComputeCommandTest::longPasteIsKeptWholeAndRead()
     QVERIFY(recorded.messages.isEmpty());
     QCOMPARE(form.Joules->text(), QStringLiteral("50"));
     form.close();
+}
+
+void ComputeCommandTest::numbersFollowTheUserLocale_data()
+{
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("energy");
+    QTest::newRow("de_DE") << "1.000,5" << "2,001";
+    QTest::newRow("en_US") << "1,000.5" << "2.001";
+}
+
+// Run with MORVELANT_USER_LOCALE naming the locale the user's settings give, the window reads
+// and writes numbers as that locale does, as the system reports it to Qt.
+void ComputeCommandTest::numbersFollowTheUserLocale()
+{
+    const QString userLocale = qEnvironmentVariable("MORVELANT_USER_LOCALE");
+    if (userLocale.isEmpty())
+        QSKIP("MORVELANT_USER_LOCALE names no user locale");
+    QCOMPARE(QLocale::system().name(), userLocale);
+    if (userLocale != QString::fromLatin1(QTest::currentDataTag()))
+        QSKIP("a row for another locale");
+    QFETCH(QString, mass);
+    QFETCH(QString, energy);
+
+    RecordedForm recorded;
+    recorded.form.Gewicht->setText(mass);
+    recorded.form.msek->setText(QStringLiteral("2"));
+    QTest::mouseClick(recorded.form.morvelant, Qt::LeftButton);
+
+    QCOMPARE(recorded.messages, QStringList());
+    QCOMPARE(recorded.form.Joules->text(), energy);
 }
 
 QTEST_MAIN(ComputeCommandTest)

@@ -11,12 +11,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <iterator>
+#endif
+
 namespace {
 
-// The folder of the running test program, as the system itself reports it.
+// The folder of the running test program, as the system itself reports it. Windows writes it
+// with backslashes, and a folder at a drive's root keeps its backslash ("C:\").
 QString folderOfThisProgram()
 {
+#ifdef Q_OS_WIN
+    wchar_t path[32768];
+    const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    const QString file = QString::fromWCharArray(path, int(length));
+    const qsizetype lastBackslash = file.lastIndexOf(u'\\');
+    return file.left(lastBackslash == 2 ? 3 : lastBackslash);
+#else
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+#endif
 }
 
 // Everything in the window a help box must leave alone.
@@ -98,6 +112,9 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
     QVERIFY(!recorded.messages.first().contains(u'\n'));
     QVERIFY(shownLines.last() != elsewhere.path());
     QVERIFY(!shownLines.last().endsWith(u'/'));
+#ifdef Q_OS_WIN
+    QVERIFY(!shownLines.last().contains(u'/'));
+#endif
 }
 
 void HelpBoxesTest::formulaTextIsFixed()

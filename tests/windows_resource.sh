@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows resources of the program file, compiled as a Windows build compiles them and read
-# back: German version information and an icon of two 16-colour images.
-# usage: windows_resource.sh MORVELANT.rc
+# The Windows resources of the program file, read back from the program file itself or from the
+# resource script compiled as a Windows build compiles it: German version information and an
+# icon of two 16-colour images.
+# usage: windows_resource.sh MORVELANT.rc|MORVELANT.exe
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-resource_script=$1
+source_file=$1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The host's preprocessor serves: the script needs no Windows headers.
-x86_64-w64-mingw32-windres --preprocessor=cpp -i "$resource_script" -o "$work/morvelant.res"
-read_back=$(x86_64-w64-mingw32-windres -i "$work/morvelant.res" -O rc)
+if [[ $source_file == *.exe ]]; then
+    read_back=$(x86_64-w64-mingw32-windres -i "$source_file" -O rc)
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    # The host's preprocessor serves: the script needs no Windows headers.
+    x86_64-w64-mingw32-windres --preprocessor=cpp -i "$source_file" -o "$work/morvelant.res"
+    read_back=$(x86_64-w64-mingw32-windres -i "$work/morvelant.res" -O rc)
+fi
 
 contains() { grep -qF -- "$1" <<<"$read_back"; }
 count() { grep -cF -- "$1" <<<"$read_back" || true; }

@@ -162,8 +162,9 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     setObjectName(QStringLiteral("Morvelant_Form"));
     platform::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(platform::applicationTitle());
+    // On Windows the fixed size also needs a thin frame, or the frame offers to resize.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(pixels(clientWidthTwips, logicalDpiX()),
                  pixels(clientHeightTwips, logicalDpiY()));
     setWindowIcon(platform::programIcon());

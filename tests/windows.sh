@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build under Wine: the program file, the installer installing and uninstalling
+# silently, the installed program in a window of its own, and the test programs as Windows
+# programs. Skips (77) where no Windows build was made; `bash scripts/windows.sh` makes one.
+# usage (under xvfb-run): windows.sh BUILD_WINDOWS_DIR
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+build=$(cd "$1" 2>/dev/null && pwd) || build=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+exe=$build/morvelant.exe
+installer=$(echo "$build"/morvelant-*-setup.exe)
+if [ ! -f "$exe" ] || [ ! -f "$installer" ]; then
+    echo "SKIP no Windows build in $1: bash scripts/windows.sh makes one"
+    exit 77
+fi
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix
+cleanup() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+wine() { bash "$here/wine.sh" "$@"; }
+wine cmd /c ver >/dev/null # makes the prefix
+drive_c=$WINEPREFIX/drive_c
+
+# --- The program file
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+gui_program() { grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers"; }
+only_system_dlls() {
+    local dll missing=0
+    for dll in $imports; do
+        # API sets (api-ms-win-…) are names that the system's loader resolves, not files.
+        [[ ${dll,,} == api-ms-win-* ]] && continue
+        [ -n "$(find "$drive_c/windows/system32" -maxdepth 1 -iname "$dll")" ] ||
+            { echo "     not a system DLL: $dll"; missing=1; }
+    done
+    return "$missing"
+}
+no_dll_beside() { [ -z "$(find "$build" -maxdepth 1 -iname '*.dll')" ]; }
+check "morvelant.exe is a 64-bit Windows program" \
+    grep -q 'x86-64' <<<"$(x86_64-w64-mingw32-objdump -f "$exe")"
+check "a GUI program, without a console window" gui_program
+check "it imports only the system's DLLs ($(echo $imports))" only_system_dlls
+check "no DLL beside it" no_dll_beside
+check "it carries the German version information and the icon" \
+    bash "$here/windows_resource.sh" "$exe"
+
+# --- The installer
+installed="$drive_c/Program Files/Morvelant"
+start_menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvelant.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvelant'
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]\+//p"
+}
+is() { [ "$1" = "$2" ]; }
+check "the installer installs silently (/S)" wine "$installer" /S
+check "the program is in the programs folder" test -f "$installed/morvelant.exe"
+check "the licence lies beside it" test -f "$installed/LICENSE.txt"
+check "a Start-menu entry for all users" test -f "$start_menu_entry"
+check "listed among installed programs as Morvelant" is "$(registry_value DisplayName)" Morvelant
+check "with version 1.02" is "$(registry_value DisplayVersion)" 1.02
+check "with a publisher" is "$(registry_value Publisher)" Morvelant
+check "with the program's icon" is "$(registry_value DisplayIcon)" 'C:\Program Files\Morvelant\morvelant.exe'
+
+# --- Numbers as the user's locale writes them, as Windows reports it to Qt. Wine takes the user
+# locale from the Linux side's, which must exist there.
+mkdir -p "$work/locale"
+for locale in de_DE en_US; do
+    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null
+    check "numbers read and written as the user locale $locale has them" \
+        env LOCPATH="$work/locale" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
+            MORVELANT_USER_LOCALE="$locale" QT_QPA_PLATFORM=offscreen \
+            bash "$here/wine.sh" "$build/tests/tst_compute_command.exe" numbersFollowTheUserLocale
+done
+
+# --- The installed program, in a window of its own
+# start_windows_program LOCALE: starts it under that user locale; sets program_pid and window_id.
+start_windows_program() {
+    (cd "$installed" && exec env LOCPATH="$work/locale" LANG="$1" LC_ALL="$1" \
+        bash "$here/wine.sh" 'C:\Program Files\Morvelant\morvelant.exe') &
+    program_pid=$!
+    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
+    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; exit 1; }
+    xdotool windowactivate --sync "$window_id" 2>/dev/null || true
+}
+
+start_window_manager
+start_windows_program de_DE.UTF-8
+window_state=$(xprop -id "$window_id")
+# Wine hands a tool window's frame to the window manager as Motif hints: which functions the frame
+# offers (resize 2, minimise 8, maximise 16, close 32) and no task-bar entry.
+motif_functions=$(sed -n 's/^_MOTIF_WM_HINTS([^)]*) = [^,]*, \([^,]*\),.*/\1/p' <<<"$window_state")
+offers() { (( ${motif_functions:-0} & $1 )); }
+lacks() { ! offers "$1"; }
+check "without a task-bar entry" grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$window_state"
+check "a close box" offers 32
+check "no minimise box" lacks 8
+check "no maximise box" lacks 16
+check "not resizable" lacks 2
+import -window "$window_id" "$build/window-wine.png"
+xdotool key --clearmodifiers alt+F4
+check "Alt+F4 ends the program with status 0" ends_by_itself 30
+
+start_windows_program en_US.UTF-8
+request_close
+check "a close request ends the program with status 0" ends_by_itself 30
+
+# --- Uninstalling: the uninstaller copies itself away and returns at once, so wait for it
+wine "$installed/uninstall.exe" /S
+nothing_left() {
+    [ ! -e "$installed" ] && [ ! -e "$start_menu_entry" ] &&
+        ! wine reg query "$uninstall_key" >/dev/null 2>&1
+}
+check "the uninstaller removes program, Start-menu entry and registry entry" eventually 60 nothing_left
+
+# --- The program's folder as the Info box shows it, for a program at a drive's root: "C:\"
+cp "$build/tests/tst_help_boxes.exe" "$drive_c/"
+check "the Info box names a drive's root as C:\\" \
+    env QT_QPA_PLATFORM=offscreen bash "$here/wine.sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
+
+# --- The test programs, as Windows programs
+check "the in-process tests pass under Wine" \
+    ctest --test-dir "$build" -L unit --output-on-failure --no-tests=error
+finish
