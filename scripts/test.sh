@@ -19,6 +19,8 @@ step() {
 step installing install_missing --no-install-recommends "${build_packages[@]}" "${test_packages[@]}"
 step building build build RelWithDebInfo
 step testing ctest --test-dir build --output-on-failure --parallel 3 --label-exclude long
+[ -f build-windows/morvelant.exe ] ||
+    echo "== Windows checks skipped: no build-windows/ here; bash scripts/windows.sh makes one"
 
 step "building with sanitizers" \
     build build-sanitize RelWithDebInfo all -DCMAKE_CXX_COMPILER=clang++-14 -DMORVELANT_SANITIZE=ON
