@@ -20,7 +20,7 @@ QColor blend(const QColor& base, const QColor& other, double share)
 
 } // namespace
 
-QColor toColor(SystemColour colour, const QPalette& palette)
+QColor toColour(SystemColour colour, const QPalette& palette)
 {
     switch (colour) {
     case SystemColour::WindowBackground:
@@ -51,7 +51,7 @@ SystemColour backColour(const QWidget* widget)
 void repaintBackColour(QWidget* widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, toColor(backColour(widget), QApplication::palette()));
+    palette.setColor(QPalette::Base, toColour(backColour(widget), QApplication::palette()));
     widget->setPalette(palette);
 }
 

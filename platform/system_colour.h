@@ -17,7 +17,7 @@ enum class SystemColour : std::uint32_t {
     WindowBackground = 0x80000005,
 };
 
-QColor toColor(SystemColour colour, const QPalette& palette);
+QColor toColour(SystemColour colour, const QPalette& palette);
 
 // Gives the widget this background colour and remembers the reference.
 void setBackColour(QWidget* widget, SystemColour colour);

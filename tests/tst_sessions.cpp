@@ -226,7 +226,7 @@ struct WindowState {
         for (const Quantity& quantity : quantities) {
             texts << (form.*quantity.field)->text();
             locked << (form.*quantity.field)->isReadOnly();
-            selected << (value(form.*quantity.option) == Boolean::True);
+            selected << (optionValue(form.*quantity.option) == Boolean::True);
             flags << form.*quantity.flag;
             colours << platform::backColour(form.*quantity.field);
         }

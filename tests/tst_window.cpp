@@ -41,12 +41,12 @@ void verifyTargetFollowsOption(Morvelant_Form& form)
         {form.Msek_check, form.msek}};
     int locked = 0;
     for (const auto& [option, field] : pairs) {
-        const bool selected = value(option) == Boolean::True;
+        const bool selected = optionValue(option) == Boolean::True;
         QCOMPARE(field->isReadOnly(), selected);
         QCOMPARE(platform::backColour(field),
                  selected ? SystemColour::ScrollBar : SystemColour::WindowBackground);
         QCOMPARE(field->palette().color(QPalette::Base),
-                 platform::toColor(platform::backColour(field), QApplication::palette()));
+                 platform::toColour(platform::backColour(field), QApplication::palette()));
         locked += field->isReadOnly();
         QCOMPARE(bool(accessibleState(option).checked), selected);
         QCOMPARE(bool(accessibleState(field).readOnly), selected);
@@ -105,9 +105,9 @@ void WindowTest::startsWithEnergyAsTarget()
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
 
-    QCOMPARE(value(form.Joules_Check), Boolean::True);
-    QCOMPARE(value(form.Gewicht_check), Boolean::False);
-    QCOMPARE(value(form.Msek_check), Boolean::False);
+    QCOMPARE(optionValue(form.Joules_Check), Boolean::True);
+    QCOMPARE(optionValue(form.Gewicht_check), Boolean::False);
+    QCOMPARE(optionValue(form.Msek_check), Boolean::False);
     verifyTargetFollowsOption(form);
     QVERIFY(form.Joules->isReadOnly());
     for (QLineEdit* field : fields(form))
@@ -161,7 +161,7 @@ void WindowTest::optionClicksMoveTheTarget()
 
     for (QChar letter : clicks) {
         QTest::mouseClick(optionFor(recorded.form, letter), Qt::LeftButton);
-        QCOMPARE(value(optionFor(recorded.form, letter)), Boolean::True);
+        QCOMPARE(optionValue(optionFor(recorded.form, letter)), Boolean::True);
         verifyTargetFollowsOption(recorded.form);
     }
 }
@@ -199,7 +199,7 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
         } else {
             option->setChecked(true);
         }
-        QTRY_COMPARE(value(option), Boolean::True);
+        QTRY_COMPARE(optionValue(option), Boolean::True);
         verifyTargetFollowsOption(recorded.form);
     }
     recorded.form.close();
@@ -257,8 +257,8 @@ void WindowTest::scrollBarColourStandsOut()
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     for (const QPalette& palette : {QApplication::palette(), dark}) {
-        const QColor locked = platform::toColor(SystemColour::ScrollBar, palette);
-        const QColor open = platform::toColor(SystemColour::WindowBackground, palette);
+        const QColor locked = platform::toColour(SystemColour::ScrollBar, palette);
+        const QColor open = platform::toColour(SystemColour::WindowBackground, palette);
         QVERIFY2(distance(locked, open) >= 90, qPrintable(locked.name() + " vs " + open.name()));
     }
 }
@@ -280,7 +280,7 @@ void WindowTest::fieldsFollowANewPalette()
 
     QApplication::setPalette(dark);
     for (QLineEdit* field : fields(form)) {
-        const QColor expected = platform::toColor(platform::backColour(field), dark);
+        const QColor expected = platform::toColour(platform::backColour(field), dark);
         QTRY_COMPARE(field->palette().color(QPalette::Base).name(), expected.name());
         const QImage image = field->grab().toImage();
         QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2).name(), expected.name());
@@ -516,7 +516,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
     } else if (way == u"program") {
         option->setChecked(true);
     }
-    QTRY_COMPARE(value(option), Boolean::True);
+    QTRY_COMPARE(optionValue(option), Boolean::True);
     form.morvelant->setFocus(Qt::OtherFocusReason);
 
     const QStringList forward = tabCycle(selected);

@@ -2,15 +2,16 @@
 // The quantity fields take from the keyboard only what a positive decimal number needs:
 // digits, "." and ",", and backspace to correct. Everything else typed, by key or through an
 // input method, is dropped before it reaches the field; pasted text and text the program sets
-// are not filtered. Enter presses a focused push button, as Space does.
+// are not filtered.
 
 #include "window/morvelant_form.h"
+
+#include "platform/enter_key.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -32,11 +33,6 @@ bool typesText(const QKeyEvent& event)
         && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-bool isEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
 // The characters a key press types, as key codes: each printable character of its text, or
 // backspace or Enter. Empty for presses that type nothing (arrows, Tab, Delete) and for
 // shortcuts, which keep their usual meaning.
@@ -44,7 +40,7 @@ QList<qint16> typedCodes(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
         return {backspaceCode};
-    if (isEnter(event))
+    if (platform::isEnter(event))
         return {enterCode};
     if (!typesText(event))
         return {};
@@ -79,22 +75,11 @@ void commitOnly(const QString& kept, QLineEdit* field, const QInputMethodEvent& 
 
 bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
 {
-    // A push button takes Enter only as the window's default button, and the window has none.
-    if (auto* button = qobject_cast<QPushButton*>(watched);
-        button && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!isEnter(*key))
-            return false;
-        if (!key->isAutoRepeat())
-            button->click();
-        return true;
-    }
-
     const bool keyPress = event->type() == QEvent::KeyPress;
     const bool inputMethod = event->type() == QEvent::InputMethod;
-    if (!(keyPress || inputMethod) || (watched != Gewicht && watched != Joules && watched != msek))
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!(keyPress || inputMethod) || !quantityFields().contains(field))
         return QWidget::eventFilter(watched, event);
-    auto* field = static_cast<QLineEdit*>(watched);
 
     const QList<qint16> codes = keyPress
         ? typedCodes(*static_cast<QKeyEvent*>(event))
@@ -127,7 +112,7 @@ QVariant Morvelant_Form::filtern_Taste(qint16& keyCode)
 {
     const QString allowed = QStringLiteral("1234567890.,") + QChar(backspaceCode);
     const QString typed = QChar(char16_t(keyCode));
-    if (allowed.indexOf(typed, 0, Qt::CaseInsensitive) < 0)
+    if (!allowed.contains(typed))
         keyCode = 0;
     return QVariant::fromValue<qint16>(keyCode);
 }

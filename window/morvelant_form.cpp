@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/morvelant_form.h"
 
+#include "window/quantities.h"
+
 #include "platform/accessibility.h"
 #include "platform/application.h"
+#include "platform/enter_key.h"
 #include "platform/system_colour.h"
 #include "platform/window_system.h"
 
@@ -150,7 +153,7 @@ Control* createControl(const QString& caption, QWidget* container)
 
 } // namespace
 
-Boolean value(const QRadioButton* button)
+Boolean optionValue(const QRadioButton* button)
 {
     return platform::toBoolean(button->isChecked());
 }
@@ -172,20 +175,18 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
 
     buildControls();
     nameAfterLabels();
-    for (QLineEdit* field : {Gewicht, Joules, msek}) {
+    for (QLineEdit* field : quantityFields()) {
         platform::announceFocusBeforeCursor(field);
         // The heading of the fields' column tells how a value may be written.
         field->setAccessibleDescription(Label5->text());
     }
     resultAnnouncement_ = platform::createAnnouncement(this);
     fitFontToLabels();
-    Joules_Check->setChecked(true);
-    // The layout gives Gewicht the menu colour and the load handler's target selection below
-    // repaints it before the window is first shown, so it is never seen; start-up thereby goes
-    // through the same target selection as every later choice of the user.
-    platform::setBackColour(Gewicht, SystemColour::Menu);
-    platform::setBackColour(Joules, SystemColour::WindowBackground);
-    platform::setBackColour(msek, SystemColour::WindowBackground);
+    for (const Quantity& quantity : quantities) {
+        if (quantity.selectedWhenCreated)
+            (this->*quantity.option)->setChecked(true);
+        platform::setBackColour(this->*quantity.field, quantity.colourWhenCreated);
+    }
     connectHandlers();
 
     Form_Load();
@@ -229,9 +230,9 @@ void Morvelant_Form::buildControls()
 
     // The divider lines run behind the fields and the option buttons that they touch; the
     // captions run over the lines and the border of Frame2, which the longest one reaches.
-    for (QWidget* front : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Gewicht),
-                           static_cast<QWidget*>(Joules), static_cast<QWidget*>(msek)})
-        front->raise();
+    Frame2->raise();
+    for (QLineEdit* field : quantityFields())
+        field->raise();
     for (QLabel* label : labels())
         label->raise();
 }
@@ -241,17 +242,25 @@ QList<QLabel*> Morvelant_Form::labels() const
     return {Label1, Label2, Label3, Label4, Label5, Label6};
 }
 
+QList<QLineEdit*> Morvelant_Form::quantityFields() const
+{
+    QList<QLineEdit*> fields;
+    for (const Quantity& quantity : quantities)
+        fields << this->*quantity.field;
+    return fields;
+}
+
 // Neither the quantity fields nor the option buttons show a caption of their own: a screen
 // reader names each after the label of its row, and the option buttons' frame after the
 // question above it.
 void Morvelant_Form::nameAfterLabels()
 {
-    const std::pair<QWidget*, QLabel*> namedAfter[] = {
-        {Gewicht, Label1}, {Gewicht_check, Label1}, {Joules, Label3}, {Joules_Check, Label3},
-        {msek, Label4},    {Msek_check, Label4},    {Frame2, Label2},
-    };
-    for (const auto& [control, label] : namedAfter)
-        control->setAccessibleName(label->text());
+    for (const Quantity& quantity : quantities) {
+        const QString name = (this->*quantity.rowLabel)->text();
+        (this->*quantity.field)->setAccessibleName(name);
+        (this->*quantity.option)->setAccessibleName(name);
+    }
+    Frame2->setAccessibleName(Label2->text());
 }
 
 // The layout was drawn for a font in which every caption fits its label, two lines high where
@@ -279,28 +288,22 @@ void Morvelant_Form::connectHandlers()
 {
     // An option button's Click handler runs whenever the button becomes selected, whatever
     // selected it: Qt's clicked misses an assistive tool's action and the program's own choice.
-    // An option's id in the group is its place in this list.
-    using Handler = void (Morvelant_Form::*)();
-    static constexpr std::pair<QRadioButton* Morvelant_Form::*, Handler> optionHandlers[] = {
-        {&Morvelant_Form::Gewicht_check, &Morvelant_Form::Gewicht_check_Click},
-        {&Morvelant_Form::Joules_Check, &Morvelant_Form::Joules_Check_Click},
-        {&Morvelant_Form::Msek_check, &Morvelant_Form::Msek_check_Click},
-    };
+    // An option's id in the group is its quantity's row.
     auto* targetOptions = new QButtonGroup(this);
-    for (int id = 0; id < int(std::size(optionHandlers)); ++id)
-        targetOptions->addButton(this->*optionHandlers[id].first, id);
+    for (int id = 0; id < int(std::size(quantities)); ++id)
+        targetOptions->addButton(this->*quantities[id].option, id);
     connect(targetOptions, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
         if (selected)
-            (this->*optionHandlers[id].second)();
+            (this->*quantities[id].optionClick)();
     });
     connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
     connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
     connect(info, &QPushButton::clicked, this, &Morvelant_Form::info_Click);
     connect(Formeln, &QPushButton::clicked, this, &Morvelant_Form::Formeln_Click);
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    for (QLineEdit* field : quantityFields())
         field->installEventFilter(this);
     for (QPushButton* button : {info, Formeln, morvelant, ende})
-        button->installEventFilter(this);
+        platform::pressOnEnter(button);
 }
 
 void Morvelant_Form::Form_Load()
@@ -310,29 +313,34 @@ void Morvelant_Form::Form_Load()
 
 void Morvelant_Form::Gewicht_check_Click()
 {
-    if (value(Gewicht_check) == Boolean::True)
-        selectTarget(Gewicht);
+    optionClicked(quantities[massRow]);
 }
 
 void Morvelant_Form::Joules_Check_Click()
 {
-    if (value(Joules_Check) == Boolean::True)
-        selectTarget(Joules);
+    optionClicked(quantities[energyRow]);
 }
 
 void Morvelant_Form::Msek_check_Click()
 {
-    if (value(Msek_check) == Boolean::True)
-        selectTarget(msek);
+    optionClicked(quantities[speedRow]);
+}
+
+// Each option's handler reads its own button, whatever selected which.
+void Morvelant_Form::optionClicked(const Quantity& quantity)
+{
+    if (optionValue(this->*quantity.option) == Boolean::True)
+        selectTarget(this->*quantity.field);
 }
 
 // Locks the target field in the scroll-bar colour and opens the other two for input: all
 // three locks first, then all three colours, each time in the order of the fields.
 void Morvelant_Form::selectTarget(QLineEdit* target)
 {
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    const QList<QLineEdit*> fields = quantityFields();
+    for (QLineEdit* field : fields)
         field->setReadOnly(field == target);
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    for (QLineEdit* field : fields)
         platform::setBackColour(field, field == target ? SystemColour::ScrollBar
                                                        : SystemColour::WindowBackground);
 }
@@ -373,8 +381,10 @@ bool Morvelant_Form::event(QEvent* event)
 // would keep whichever button last had the focus, and all three before any of them had it.
 bool Morvelant_Form::focusNextPrevChild(bool next)
 {
-    for (QRadioButton* option : {Gewicht_check, Joules_Check, Msek_check})
+    for (const Quantity& quantity : quantities) {
+        QRadioButton* option = this->*quantity.option;
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -388,6 +398,6 @@ void Morvelant_Form::announceResult(const QLineEdit* field)
 
 void Morvelant_Form::repaintFieldColours()
 {
-    for (QLineEdit* field : {Gewicht, Joules, msek})
+    for (QLineEdit* field : quantityFields())
         platform::repaintBackColour(field);
 }

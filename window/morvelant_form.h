@@ -72,6 +72,16 @@ private:
     void fitFontToLabels();
     void connectHandlers();
 
+    // What belongs to each quantity, one row each, in the order mass, energy, speed: the order
+    // in which the fields are checked and the options asked which is selected.
+    struct Quantity;
+    static const Quantity quantities[3];
+    static constexpr int massRow = 0;
+    static constexpr int energyRow = 1;
+    static constexpr int speedRow = 2;
+    QList<QLineEdit*> quantityFields() const;
+    void optionClicked(const Quantity& quantity);
+
     void Form_Load();
     void Gewicht_check_Click();
     void Joules_Check_Click();
@@ -96,4 +106,4 @@ private:
 };
 
 // The value an option button reports: True while it is selected.
-platform::Boolean value(const QRadioButton* button);
+platform::Boolean optionValue(const QRadioButton* button);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/quantities.h"
+
+using platform::SystemColour;
+using Form = Morvelant_Form;
+
+const Form::Quantity Form::quantities[] = {
+    {
+        .field = &Form::Gewicht,
+        .option = &Form::Gewicht_check,
+        .flag = &Form::GewichtOK,
+        .rowLabel = &Form::Label1,
+        .messageName = "Gewicht des Geschoßes",
+        .optionClick = &Form::Gewicht_check_Click,
+        .formula = &Form::ausrechnen_Gramm,
+        .firstOperand = &Form::Joules,
+        .secondOperand = &Form::msek,
+        .selectedWhenCreated = false,
+        // Never seen: the load handler's target selection repaints it before the window is
+        // first shown, so that start-up goes through the same selection as every later one.
+        .colourWhenCreated = SystemColour::Menu,
+    },
+    {
+        .field = &Form::Joules,
+        .option = &Form::Joules_Check,
+        .flag = &Form::JoulesOK,
+        .rowLabel = &Form::Label3,
+        .messageName = "Joules",
+        .optionClick = &Form::Joules_Check_Click,
+        .formula = &Form::ausrechnen_Joule,
+        .firstOperand = &Form::msek,
+        .secondOperand = &Form::Gewicht,
+        .selectedWhenCreated = true,
+        .colourWhenCreated = SystemColour::WindowBackground,
+    },
+    {
+        .field = &Form::msek,
+        .option = &Form::Msek_check,
+        .flag = &Form::msekOK,
+        .rowLabel = &Form::Label4,
+        .messageName = "Meter pro Sekunde",
+        .optionClick = &Form::Msek_check_Click,
+        .formula = &Form::ausrechnen_mSec,
+        .firstOperand = &Form::Joules,
+        .secondOperand = &Form::Gewicht,
+        .selectedWhenCreated = false,
+        .colourWhenCreated = SystemColour::WindowBackground,
+    },
+};
