@@ -123,6 +123,9 @@ void NumberTextTest::readsNumbers_data()
     row("de_DE", "12.345.678", "12345678e0", 12345678);
     row("de_DE", "1.000,5", "10005e-1", 1000.5);
     row("de_DE", "1.000.000,000", "1e6", 1e6);
+    // A decimal mark with no digits after it, as "5." above.
+    row("de_DE", "1.000,", "1e3", 1000);
+    row("en_US", "1,000.", "1e3", 1000);
     row("en_US", "1,000,000", "1e6", 1e6);
     row("en_US", "1,000.5", "10005e-1", 1000.5);
     row("fr_FR", QStringLiteral("1\u202F000,5"), "10005e-1", 1000.5);
@@ -191,8 +194,15 @@ void NumberTextTest::rejectsNonNumbers_data()
     row("de_DE", "0.000.001");
     row("de_DE", "1234.567,5");
     row("de_DE", "1.000.00");
-    row("de_DE", ".100.000"); // an empty first group
+    // Every group holds digits: the first, those between, and the last before the decimal mark.
+    row("de_DE", ".100.000");
     row("en_US", ",100,000");
+    row("de_DE", "1..000");
+    row("en_US", "1,,000");
+    row("de_DE", "1.000.");
+    row("de_DE", "1.000.,5");
+    row("en_US", "1,000,");
+    row("en_US", "1,000,.5");
     row("de_DE", "1,000.5");
     row("en_US", "1.000,5");
     row("en_US", "1234,567.5");
