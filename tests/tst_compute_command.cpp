@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibility.h"
-#include "recorded_form.h"
+#include "shown_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,18 +14,6 @@
 using platform::Boolean;
 
 namespace {
-
-QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
-{
-    return form.findChild<QLineEdit*>(name);
-}
-
-QRadioButton* optionFor(Morvelant_Form& form, const QString& target)
-{
-    return target == u"Gewicht" ? form.Gewicht_check
-         : target == u"Joules"  ? form.Joules_Check
-                                : form.Msek_check;
-}
 
 const QString massName = QStringLiteral("'Gewicht des Geschoßes'");
 const QString energyName = QStringLiteral("'Joules'");
@@ -75,28 +63,27 @@ private slots:
     void longPasteIsKeptWholeAndRead();
     void numbersFollowTheUserLocale_data();
     void numbersFollowTheUserLocale();
-
-private:
-    QLocale userLocale_;
 };
 
 void ComputeCommandTest::initTestCase()
 {
-    userLocale_ = QLocale();
     // As the program does at start, once for the whole process.
     platform::installAccessibleInterfaces();
 }
 
 void ComputeCommandTest::cleanup()
 {
-    QLocale::setDefault(userLocale_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
+// The window's side of a click: which fields are checked, which message each rejection gives
+// for which field and in what order, the flags, which formula fills which field, and the
+// user's locale handed to reading and writing. What reads as which number is the reader's
+// (tst_number_text), what passes the range the check's (tst_quantity_check).
 void ComputeCommandTest::click_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<QChar>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
     QTest::addColumn<QString>("speed");
@@ -107,86 +94,61 @@ void ComputeCommandTest::click_data()
     QTest::addColumn<int>("speedFlag");
 
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-    // Results in each direction.
-    row("de energy from 10 g 100 m/s") << "de_DE" << "Joules" << "10" << "" << "100" << QStringList() << "50" << T << F << T;
-    row("de mass from 50 J 100 m/s") << "de_DE" << "Gewicht" << "" << "50" << "100" << QStringList() << "10" << F << T << T;
-    row("de speed from 50 J 10 g") << "de_DE" << "msek" << "10" << "50" << "" << QStringList() << "100" << T << T << F;
-    row("de 0,5 g 350 m/s") << "de_DE" << "Joules" << "0,5" << "" << "350" << QStringList() << "30,625" << T << F << T;
-    row("en 0.5 g 350 m/s") << "en_US" << "Joules" << "0.5" << "" << "350" << QStringList() << "30.625" << T << F << T;
-    row("de 0.5 g 350 m/s") << "de_DE" << "Joules" << "0.5" << "" << "350" << QStringList() << "30,625" << T << F << T;
-    row("en 0,5 g 350 m/s") << "en_US" << "Joules" << "0,5" << "" << "350" << QStringList() << "30.625" << T << F << T;
-    row("de 1.000,5 g 2 m/s") << "de_DE" << "Joules" << "1.000,5" << "" << "2" << QStringList() << "2,001" << T << F << T;
-    row("de overwrites an old result") << "de_DE" << "Joules" << "10" << "2E+65" << "100" << QStringList() << "50" << T << F << T;
-    row("de 1 J 3 m/s, 15 digits") << "de_DE" << "Gewicht" << "" << "1" << "3" << QStringList() << "222,222222222222" << F << T << T;
-    row("de 1000000 J 1E-28 m/s") << "de_DE" << "Gewicht" << "" << "1000000" << "1E-28" << QStringList() << "2E+65" << F << T << T;
-    row("de 1000000 J 1000000 g") << "de_DE" << "msek" << "1000000" << "1000000" << "" << QStringList() << "44,7213595499958" << T << T << F;
-    row("de 0,0001 g 100 m/s") << "de_DE" << "Joules" << "0,0001" << "" << "100" << QStringList() << "0,0005" << T << F << T;
-    row("de 1 J 26 m/s, speed squared first") << "de_DE" << "Gewicht" << "" << "1" << "26" << QStringList() << "2,9585798816568" << F << T << T;
+    // Each formula, with its operands from the right fields, into the locked one.
+    row("de energy from 10 g 100 m/s") << "de_DE" << QChar(u'J') << "10" << "" << "100" << QStringList() << "50" << T << F << T;
+    row("de mass from 50 J 100 m/s") << "de_DE" << QChar(u'G') << "" << "50" << "100" << QStringList() << "10" << F << T << T;
+    row("de speed from 50 J 10 g") << "de_DE" << QChar(u'M') << "10" << "50" << "" << QStringList() << "100" << T << T << F;
+    row("de overwrites an old result") << "de_DE" << QChar(u'J') << "10" << "2E+65" << "100" << QStringList() << "50" << T << F << T;
+    // The target's own text is never checked.
+    row("de target holds garbage") << "de_DE" << QChar(u'M') << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
 
-    // One "." or "," is the decimal mark in every locale, even before three digits.
-    row("de 8.40 g 100 m/s") << "de_DE" << "Joules" << "8.40" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("de 8.400 g 100 m/s") << "de_DE" << "Joules" << "8.400" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("de 1.500 g 1.000 m/s") << "de_DE" << "Joules" << "1.500" << "" << "1.000" << QStringList() << "0,00075" << T << F << T;
-    row("en 8,400 g 100 m/s") << "en_US" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("en 1,500 g 1,000 m/s") << "en_US" << "Joules" << "1,500" << "" << "1,000" << QStringList() << "0.00075" << T << F << T;
-    row("fr 8,400 g 100 m/s") << "fr_FR" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("fr 8.400 g 100 m/s") << "fr_FR" << "Joules" << "8.400" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("in 8,400 g 100 m/s") << "en_IN" << "Joules" << "8,400" << "" << "100" << QStringList() << "42" << T << F << T;
-    row("ar 8,400 g 100 m/s") << "ar_EG" << "Joules" << "8,400" << "" << "100" << QStringList() << QStringLiteral("٤٢") << T << F << T;
-    row("ar 8.400 g 100 m/s") << "ar_EG" << "Joules" << "8.400" << "" << "100" << QStringList() << QStringLiteral("٤٢") << T << F << T;
-    // More separators: the locale's decimal mark and its own digit grouping.
-    row("de 1.000.000 J 1.000,5 g") << "de_DE" << "msek" << "1.000,5" << "1.000.000" << "" << QStringList() << "1413,8601415098" << T << T << F;
-    row("en 1,000,000 J 1,000.5 g") << "en_US" << "msek" << "1,000.5" << "1,000,000" << "" << QStringList() << "1413.8601415098" << T << T << F;
-    row("fr 1 000 000 J 1 000,5 g") << "fr_FR" << "msek" << QStringLiteral("1\u202F000,5") << QStringLiteral("1\u202F000\u202F000") << "" << QStringList() << "1413,8601415098" << T << T << F;
-    row("in 1,00,000 J 1,000.5 g") << "en_IN" << "msek" << "1,000.5" << "1,00,000" << "" << QStringList() << "447.101834009896" << T << T << F;
-    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << "msek" << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
+    // The user's locale reaches the reader and the writer.
+    row("de 0,5 g 350 m/s") << "de_DE" << QChar(u'J') << "0,5" << "" << "350" << QStringList() << "30,625" << T << F << T;
+    row("en 0.5 g 350 m/s") << "en_US" << QChar(u'J') << "0.5" << "" << "350" << QStringList() << "30.625" << T << F << T;
+    row("de 1.000,5 g 2 m/s") << "de_DE" << QChar(u'J') << "1.000,5" << "" << "2" << QStringList() << "2,001" << T << F << T;
+    row("en 1.000,5") << "en_US" << QChar(u'J') << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << QChar(u'M') << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
 
-    // Missing values.
-    row("de both empty") << "de_DE" << "Joules" << "" << "" << "" << QStringList{empty(massName), empty(speedName)} << "" << F << F << F;
-    row("de both empty, old result kept") << "de_DE" << "Gewicht" << "123" << "" << "" << QStringList{empty(energyName), empty(speedName)} << "123" << F << F << F;
-    row("de speed empty") << "de_DE" << "Joules" << "10" << "" << "" << QStringList{empty(speedName)} << "" << T << F << F;
-
-    // The upper limit, tested on the exact value.
-    row("de 1000000 passes") << "de_DE" << "Joules" << "1000000" << "" << "1" << QStringList() << "500" << T << F << T;
-    row("de 1.000.000 passes") << "de_DE" << "Joules" << "1.000.000" << "" << "1" << QStringList() << "500" << T << F << T;
-    row("de 1000000,00000000001") << "de_DE" << "Joules" << "1000000,00000000001" << "" << "1" << QStringList{tooHigh(massName)} << "" << F << F << T;
-    row("en 1000000.00000000001") << "en_US" << "Gewicht" << "" << "1000000.00000000001" << "1" << QStringList{tooHigh(energyName)} << "" << F << F << T;
-    row("de 2E+65") << "de_DE" << "msek" << "2E+65" << "1" << "" << QStringList{tooHigh(massName)} << "" << F << T << F;
-    row("de 1E+400") << "de_DE" << "Joules" << "1" << "" << "1E+400" << QStringList{tooHigh(speedName)} << "" << T << F << F;
-    row("de 1E+18446744073709551617") << "de_DE" << "Joules" << "1" << "" << "1E+18446744073709551617" << QStringList{tooHigh(speedName)} << "" << T << F << F;
-
-    // The lower limit.
-    row("de 0") << "de_DE" << "Joules" << "0" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
-    row("de 0,000") << "de_DE" << "Joules" << "10" << "" << "0,000" << QStringList{tooLow(speedName)} << "" << T << F << F;
-    row("de -5") << "de_DE" << "Joules" << "-5" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
-    row("de -2E+65") << "de_DE" << "Joules" << "-2E+65" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
-    row("de 1E-29") << "de_DE" << "Joules" << "1E-29" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
-    row("de 5E-9223372036854775809") << "de_DE" << "Joules" << "5E-9223372036854775809" << "" << "100" << QStringList{tooLow(massName)} << "" << F << F << T;
-
-    // Texts that are no number at all.
-    row("de ,,,") << "de_DE" << "Joules" << ",,," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("de ..") << "de_DE" << "Joules" << ".." << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("de .,5") << "de_DE" << "Joules" << ".,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("en ,,") << "en_US" << "Joules" << ",," << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("de 1,2,3") << "de_DE" << "Gewicht" << "" << "1,2,3" << "100" << QStringList{unreadable(energyName)} << "" << F << F << T;
-    row("de abc") << "de_DE" << "Joules" << "10" << "" << "abc" << QStringList{unreadable(speedName)} << "" << T << F << F;
-    row("en 1.000,5") << "en_US" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("de 1234.567,5") << "de_DE" << "Joules" << "1234.567,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("fr 1.000,5") << "fr_FR" << "Joules" << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("in 1,000,000") << "en_IN" << "Joules" << "1,000,000" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("ar 1,000.5") << "ar_EG" << "Joules" << "1,000.5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
+    // Each kind of rejection in each field, the other input passing: the field's own message,
+    // its flag False, no result.
+    const struct {
+        int field;  // its place: mass, energy, speed
+        int target; // the field locked meanwhile
+        const QString& name;
+    } inputs[] = {{0, 1, massName}, {1, 0, energyName}, {2, 1, speedName}};
+    const struct {
+        const char* kind;
+        const char* text;
+        QString (*message)(const QString&);
+    } rejections[] = {{"empty", "", empty},
+                      {"unreadable", ",,,", unreadable},
+                      {"too high", "2000000", tooHigh},
+                      {"too low", "0", tooLow}};
+    for (const auto& input : inputs) {
+        for (const auto& rejection : rejections) {
+            QStringList texts = {"10", "50", "100"};
+            QList<int> flags = {T, T, T};
+            texts[input.target] = QString();
+            flags[input.target] = F;
+            texts[input.field] = QString::fromLatin1(rejection.text);
+            flags[input.field] = F;
+            QTest::addRow("de %s %s", qPrintable(input.name), rejection.kind)
+                << "de_DE" << QChar(u"GJM"[input.target]) << texts[0] << texts[1] << texts[2]
+                << QStringList{rejection.message(input.name)} << "" << flags[0] << flags[1]
+                << flags[2];
+        }
+    }
 
     // Both inputs fail: one message each, in field order.
-    row("de 0 g, empty J") << "de_DE" << "msek" << "0" << "" << "" << QStringList{tooLow(massName), empty(energyName)} << "" << F << F << F;
-    row("de ,,, J, 2000000 g") << "de_DE" << "msek" << "2000000" << ",,," << "" << QStringList{tooHigh(massName), unreadable(energyName)} << "" << F << F << F;
-    // The target's own text is never checked.
-    row("de target holds garbage") << "de_DE" << "msek" << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
+    row("de both empty") << "de_DE" << QChar(u'J') << "" << "" << "" << QStringList{empty(massName), empty(speedName)} << "" << F << F << F;
+    row("de both empty, old result kept") << "de_DE" << QChar(u'G') << "123" << "" << "" << QStringList{empty(energyName), empty(speedName)} << "123" << F << F << F;
+    row("de 0 g, empty J") << "de_DE" << QChar(u'M') << "0" << "" << "" << QStringList{tooLow(massName), empty(energyName)} << "" << F << F << F;
 }
 
 void ComputeCommandTest::click()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, target);
+    QFETCH(QChar, target);
     QFETCH(QString, mass);
     QFETCH(QString, energy);
     QFETCH(QString, speed);
@@ -196,28 +158,26 @@ void ComputeCommandTest::click()
     QFETCH(int, energyFlag);
     QFETCH(int, speedFlag);
 
-    QLocale::setDefault(QLocale(locale));
-    RecordedForm recorded;
+    FormInLocale recorded{QLocale(locale)};
     Morvelant_Form& form = recorded.form;
     optionFor(form, target)->click();
-    form.Gewicht->setText(mass);
-    form.Joules->setText(energy);
-    form.msek->setText(speed);
     const QStringList textsBefore = {mass, energy, speed};
+    const QList<QLineEdit*> fields = fieldsOf(form);
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i]->setText(textsBefore[i]);
 
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
 
     QCOMPARE(recorded.messages, messages);
-    QCOMPARE(fieldNamed(form, target)->text(), result);
+    QCOMPARE(fieldFor(form, target)->text(), result);
     QCOMPARE(qint16(form.GewichtOK), qint16(massFlag));
     QCOMPARE(qint16(form.JoulesOK), qint16(energyFlag));
     QCOMPARE(qint16(form.msekOK), qint16(speedFlag));
-    const QList<QLineEdit*> fields = {form.Gewicht, form.Joules, form.msek};
     for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i]->objectName() != target)
+        if (fields[i] != fieldFor(form, target))
             QCOMPARE(fields[i]->text(), textsBefore[i]);
     }
-    QVERIFY(fieldNamed(form, target)->isReadOnly());
+    QVERIFY(fieldFor(form, target)->isReadOnly());
 }
 
 void ComputeCommandTest::targetFlagIsLeftAlone()
@@ -240,8 +200,7 @@ void ComputeCommandTest::targetFlagIsLeftAlone()
 
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    RecordedForm recorded;
+    FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
     form.Gewicht->setText(QStringLiteral("10"));
     form.msek->setText(QStringLiteral("100"));
@@ -260,8 +219,7 @@ void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
 
 void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    RecordedForm recorded;
+    FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
     form.Gewicht->setText(QStringLiteral("1"));
     form.msek->setText(QStringLiteral("3"));
@@ -288,8 +246,7 @@ void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
 
 void ComputeCommandTest::messagesAreFixedTexts()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    RecordedForm recorded;
+    FormInLocale recorded{QLocale(QLocale::English, QLocale::UnitedStates)};
     Morvelant_Form& form = recorded.form;
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
 
@@ -325,90 +282,78 @@ void ComputeCommandTest::formulaMethods()
     QFETCH(double, second);
     QFETCH(double, expected);
 
-    const double firstBefore = first;
-    const double secondBefore = second;
     const QVariant result = method(first, second);
 
     QCOMPARE(result.typeId(), QMetaType::Double);
     QVERIFY2(std::bit_cast<quint64>(result.toDouble()) == std::bit_cast<quint64>(expected),
              qPrintable(QString::number(result.toDouble(), 'g', 17)));
-    QVERIFY(std::bit_cast<quint64>(first) == std::bit_cast<quint64>(firstBefore));
-    QVERIFY(std::bit_cast<quint64>(second) == std::bit_cast<quint64>(secondBefore));
 }
 
 void ComputeCommandTest::resultIsAnnounced_data()
 {
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<QChar>("target");
     QTest::addColumn<QStringList>("inputs"); // the texts of the two open fields, in field order
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("energy") << "Joules" << QStringList{"10", "100"} << "Joules: 50";
-    QTest::newRow("mass") << "Gewicht" << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
-    QTest::newRow("speed") << "msek" << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
-    QTest::newRow("no result") << "Joules" << QStringList{"", "100"} << "";
+    QTest::newRow("energy") << QChar(u'J') << QStringList{"10", "100"} << "Joules: 50";
+    QTest::newRow("mass") << QChar(u'G') << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
+    QTest::newRow("speed") << QChar(u'M') << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
+    QTest::newRow("no result") << QChar(u'J') << QStringList{"", "100"} << "";
 }
 
 // A screen reader hears every result at once, with its field's name, while the focus stays on
 // the button; nobody sees the notice that tells it.
 void ComputeCommandTest::resultIsAnnounced()
 {
-    QFETCH(QString, target);
+    QFETCH(QChar, target);
     QFETCH(QStringList, inputs);
     QFETCH(QString, notice);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    optionFor(form, target)->click();
-    for (QLineEdit* field : {form.Gewicht, form.Joules, form.msek}) {
-        if (field->objectName() != target)
+    ShownForm shown;
+    QVERIFY(shown.active());
+    optionFor(shown.form, target)->click();
+    for (QLineEdit* field : fieldsOf(shown.form)) {
+        if (field != fieldFor(shown.form, target))
             field->setText(inputs.takeFirst());
     }
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown.form);
     QList<QAccessibleInterface*> notices;
-    for (int i = 0; i < window->childCount(); ++i) {
-        if (window->child(i)->role() == QAccessible::Notification)
-            notices << window->child(i);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->role() == QAccessible::Notification)
+            notices << accessible->child(i);
     }
     QCOMPARE(notices.size(), 1);
     auto* noticeWidget = static_cast<QWidget*>(notices.front()->object());
     QVERIFY(noticeWidget->size().isEmpty());
-    ShownNotices shown;
-    noticeWidget->installEventFilter(&shown);
+    ShownNotices spoken;
+    noticeWidget->installEventFilter(&spoken);
 
     // The same result twice is told twice.
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
+    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
 
     const QStringList expected = notice.isEmpty() ? QStringList() : QStringList{notice, notice};
-    QCOMPARE(shown.said, expected);
-    QCOMPARE(form.focusWidget(), form.morvelant);
+    QCOMPARE(spoken.said, expected);
+    QCOMPARE(shown.form.focusWidget(), shown.form.morvelant);
     QVERIFY(noticeWidget->size().isEmpty());
-    form.close();
 }
 
 // Qt would cut a field's text at 32767 characters; the leading zeros would then leave 0.
 void ComputeCommandTest::longPasteIsKeptWholeAndRead()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm shown;
+    QVERIFY(shown.active());
     const QString tenGrams = QString(39998, u'0') + QStringLiteral("10");
     QApplication::clipboard()->setText(tenGrams);
 
-    form.Gewicht->setFocus();
-    QTest::keyClick(form.Gewicht, Qt::Key_V, Qt::ControlModifier);
-    form.msek->setText(QStringLiteral("100"));
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    shown.form.Gewicht->setFocus();
+    QTest::keyClick(shown.form.Gewicht, Qt::Key_V, Qt::ControlModifier);
+    shown.form.msek->setText(QStringLiteral("100"));
+    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
 
-    QCOMPARE(form.Gewicht->text().size(), 40000);
-    QCOMPARE(form.Gewicht->text(), tenGrams);
-    QVERIFY(recorded.messages.isEmpty());
-    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
-    form.close();
+    QCOMPARE(shown.form.Gewicht->text().size(), 40000);
+    QCOMPARE(shown.form.Gewicht->text(), tenGrams);
+    QVERIFY(shown.messages.isEmpty());
+    QCOMPARE(shown.form.Joules->text(), QStringLiteral("50"));
 }
 
 void ComputeCommandTest::numbersFollowTheUserLocale_data()

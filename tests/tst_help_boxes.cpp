@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system_colour.h"
-#include "recorded_form.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ QString folderOfThisProgram()
 QStringList windowState(Morvelant_Form& form)
 {
     QStringList state;
-    for (QLineEdit* field : {form.Gewicht, form.Joules, form.msek})
+    for (QLineEdit* field : fieldsOf(form))
         state << field->text() << QString::number(field->isReadOnly())
               << QString::number(quint32(platform::backColour(field)))
               << field->palette().color(QPalette::Base).name();
@@ -99,22 +99,21 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
     recorded.form.info->click();
     QDir::setCurrent(startFolder);
 
+    // The folder as the system writes it, and not the current one.
+    const QString folder = folderOfThisProgram();
+    QVERIFY(folder != elsewhere.path());
+    QVERIFY(!folder.endsWith(u'/'));
+#ifdef Q_OS_WIN
+    QVERIFY(!folder.contains(u'/'));
+#endif
     const QString expected = QStringLiteral("Info :\r"
                                             "Programm-Version 2.1\r"
                                             "Dieses Programm wurde von Velkor. programmiert.\r"
                                             "Gedacht für die Webseite : www.morvelant.example\r"
                                             "\r"
                                             "Dieses Programm liegt im Ordner :\r")
-                             + folderOfThisProgram();
+                             + folder;
     QCOMPARE(recorded.messages, QStringList({expected, expected}));
-    const QStringList shownLines = recorded.messages.first().split(u'\r');
-    QCOMPARE(shownLines.size(), 7);
-    QVERIFY(!recorded.messages.first().contains(u'\n'));
-    QVERIFY(shownLines.last() != elsewhere.path());
-    QVERIFY(!shownLines.last().endsWith(u'/'));
-#ifdef Q_OS_WIN
-    QVERIFY(!shownLines.last().contains(u'/'));
-#endif
 }
 
 void HelpBoxesTest::formulaTextIsFixed()
@@ -124,19 +123,6 @@ void HelpBoxesTest::formulaTextIsFixed()
     recorded.form.Formeln->click();
 
     QCOMPARE(recorded.messages, QStringList({formulaText, formulaText}));
-    // The shape of the shown text, counted apart from the wording above: 20 lines separated by
-    // single carriage returns, with these lines empty.
-    const QString shown = recorded.messages.first();
-    QCOMPARE(shown.size(), 344);
-    QCOMPARE(shown.count(u'\r'), 19);
-    QVERIFY(!shown.contains(u'\n'));
-    const QStringList shownLines = shown.split(u'\r');
-    QList<int> emptyLines;
-    for (int line = 1; line <= shownLines.size(); ++line) {
-        if (shownLines.at(line - 1).isEmpty())
-            emptyLines << line;
-    }
-    QCOMPARE(emptyLines, QList<int>({2, 3, 5, 7, 9, 10, 17}));
 }
 
 void HelpBoxesTest::boxesLeaveTheWindowAlone_data()

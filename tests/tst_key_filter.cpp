@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recorded_form.h"
+#include "shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,11 +28,6 @@ private slots:
 };
 
 namespace {
-
-QLineEdit* fieldNamed(Morvelant_Form& form, const QString& name)
-{
-    return form.findChild<QLineEdit*>(name);
-}
 
 // One key press that types several characters at once, as some input methods send them.
 class SeveralCharactersPress : public QTestEvent {
@@ -97,9 +92,11 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
     }
 }
 
+// What typing does, in the mass field; every field goes through the same filter, which the
+// last rows show.
 void KeyFilterTest::typing_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QChar>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QString>("after");
@@ -114,76 +111,75 @@ void KeyFilterTest::typing_data()
         keys.addKeyClick(key, modifiers);
         return keys;
     };
+    const auto row = [](const char* what) -> QTestData& {
+        return QTest::newRow(what) << QChar(u'G');
+    };
 
-    for (const char* field : {"Gewicht", "msek", "Joules"}) {
-        const auto row = [field](const char* what) -> QTestData& {
-            return QTest::addRow("%s %s", field, what) << QString::fromLatin1(field);
-        };
-        row("digits") << "" << typed("1234567890") << "1234567890";
-        row("separators") << "" << typed(".,") << ".,";
-        row("1,2,3") << "" << typed("1,2,3") << "1,2,3";
-        row(",5") << "" << typed(",5") << ",5";
-        row("1.000,5") << "" << typed("1.000,5") << "1.000,5";
-        row("007") << "" << typed("007") << "007";
-        row("letters") << "12" << typed("eEaZ") << "12";
-        row("exponent") << "" << typed("1e5") << "15";
-        row("signs and blank") << "5" << typed("-+ ") << "5";
-        row("backspace") << "123" << pressed(Qt::Key_Backspace) << "12";
-        row("Return") << "5" << pressed(Qt::Key_Return) << "5";
-        row("Enter") << "5" << pressed(Qt::Key_Enter) << "5";
-        row("shifted letter") << "5" << pressed(Qt::Key_A, Qt::ShiftModifier) << "5";
-        // A line edit types the text of these presses; only Ctrl and Ctrl+Shift make shortcuts.
-        row("Alt+A") << "5" << pressed(Qt::Key_A, Qt::AltModifier) << "5";
-        row("AltGr as Ctrl+Alt+E") << "5" << pressed(Qt::Key_E, Qt::ControlModifier | Qt::AltModifier) << "5";
-        row("Meta+X") << "5" << pressed(Qt::Key_X, Qt::MetaModifier) << "5";
-        row("Ctrl+keypad minus") << "5" << pressed(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier) << "5";
-        row("Alt+7") << "5" << pressed(Qt::Key_7, Qt::AltModifier) << "57";
-        row("one press typing 1a2") << "5" << severalCharactersPress("1a2") << "512";
-        QTestEventList editing;
-        editing.addKeyClick(Qt::Key_Home);
-        editing.addKeyClick(Qt::Key_Delete);
-        editing.addKeyClick(Qt::Key_End);
-        editing.addKeyClicks("9");
-        row("Home, Delete, End") << "123" << editing << "239";
-        QTestEventList replacing;
-        replacing.addKeyClick(Qt::Key_A, Qt::ControlModifier);
-        replacing.addKeyClicks("7");
-        row("Ctrl+A replaces") << "123" << replacing << "7";
-        QTestEventList redoing;
-        redoing.addKeyClicks("3");
-        redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
-        redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        row("Ctrl+Shift+Z redoes") << "12" << redoing << "123";
-        QTestEventList selectingWord;
-        selectingWord.addKeyClick(Qt::Key_End);
-        selectingWord.addKeyClick(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
-        selectingWord.addKeyClicks("7");
-        row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
+    row("digits") << "" << typed("1234567890") << "1234567890";
+    row("separators") << "" << typed(".,") << ".,";
+    row("1,2,3") << "" << typed("1,2,3") << "1,2,3";
+    row(",5") << "" << typed(",5") << ",5";
+    row("1.000,5") << "" << typed("1.000,5") << "1.000,5";
+    row("007") << "" << typed("007") << "007";
+    row("letters") << "12" << typed("eEaZ") << "12";
+    row("exponent") << "" << typed("1e5") << "15";
+    row("signs and blank") << "5" << typed("-+ ") << "5";
+    row("backspace") << "123" << pressed(Qt::Key_Backspace) << "12";
+    row("Return") << "5" << pressed(Qt::Key_Return) << "5";
+    row("Enter") << "5" << pressed(Qt::Key_Enter) << "5";
+    row("shifted letter") << "5" << pressed(Qt::Key_A, Qt::ShiftModifier) << "5";
+    // A line edit types the text of these presses; only Ctrl and Ctrl+Shift make shortcuts.
+    row("Alt+A") << "5" << pressed(Qt::Key_A, Qt::AltModifier) << "5";
+    row("AltGr as Ctrl+Alt+E") << "5" << pressed(Qt::Key_E, Qt::ControlModifier | Qt::AltModifier) << "5";
+    row("Meta+X") << "5" << pressed(Qt::Key_X, Qt::MetaModifier) << "5";
+    row("Ctrl+keypad minus") << "5" << pressed(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier) << "5";
+    row("Alt+7") << "5" << pressed(Qt::Key_7, Qt::AltModifier) << "57";
+    row("one press typing 1a2") << "5" << severalCharactersPress("1a2") << "512";
+    QTestEventList editing;
+    editing.addKeyClick(Qt::Key_Home);
+    editing.addKeyClick(Qt::Key_Delete);
+    editing.addKeyClick(Qt::Key_End);
+    editing.addKeyClicks("9");
+    row("Home, Delete, End") << "123" << editing << "239";
+    QTestEventList replacing;
+    replacing.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    replacing.addKeyClicks("7");
+    row("Ctrl+A replaces") << "123" << replacing << "7";
+    QTestEventList redoing;
+    redoing.addKeyClicks("3");
+    redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    redoing.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    row("Ctrl+Shift+Z redoes") << "12" << redoing << "123";
+    QTestEventList selectingWord;
+    selectingWord.addKeyClick(Qt::Key_End);
+    selectingWord.addKeyClick(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    selectingWord.addKeyClicks("7");
+    row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
+
+    for (const QChar field : {u'G', u'J', u'M'}) {
+        QTest::addRow("filtered in %c", char(field.unicode()))
+            << field << "5" << typed("1a,-e2") << "51,2";
     }
 }
 
 void KeyFilterTest::typing()
 {
-    QFETCH(QString, field);
+    QFETCH(QChar, field);
     QFETCH(QString, before);
     QFETCH(QTestEventList, keys);
     QFETCH(QString, after);
 
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.Msek_check->click(); // Joules is open for typing too
-    if (field == u"msek")
-        form.Joules_Check->click();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QLineEdit* edit = fieldNamed(form, field);
+    ShownForm shown;
+    QVERIFY(shown.active());
+    // Another quantity is the one computed, so that the field is open for typing.
+    optionFor(shown.form, field == u'J' ? u'M' : u'J')->click();
+    QLineEdit* edit = fieldFor(shown.form, field);
     edit->setText(before);
     edit->setFocus();
 
     keys.simulate(edit);
 
     QCOMPARE(edit->text(), after);
-    form.hide();
 }
 
 void KeyFilterTest::lockedFieldStaysUnchanged_data()
@@ -203,46 +199,44 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 {
     QFETCH(QTestEventList, keys);
 
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Joules->setText(QStringLiteral("50"));
-    form.Joules->setFocus();
+    ShownForm shown;
+    QVERIFY(shown.active());
+    QLineEdit* locked = shown.form.Joules;
+    locked->setText(QStringLiteral("50"));
+    locked->setFocus();
 
-    keys.simulate(form.Joules);
+    keys.simulate(locked);
 
-    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
-    form.hide();
+    QCOMPARE(locked->text(), QStringLiteral("50"));
 }
 
 // Dead keys, compose sequences and Asian input methods hand over their characters as a commit
 // instead of key presses.
 void KeyFilterTest::inputMethodCommits_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QChar>("field");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<int>("replacedLength");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Gewicht 5") << "Gewicht" << "5" << 0 << "125";
-    QTest::newRow("Gewicht ,") << "Gewicht" << "," << 0 << "12,";
-    QTest::newRow("Gewicht \u00e9") << "Gewicht" << QStringLiteral("\u00e9") << 0 << "12";
-    QTest::newRow("Gewicht fullwidth 12") << "Gewicht" << QStringLiteral("\uff11\uff12") << 0 << "12";
-    QTest::newRow("msek a5,b") << "msek" << "a5,b" << 0 << "125,";
-    QTest::newRow("msek 7 over the 2") << "msek" << "7" << 1 << "17";
-    QTest::newRow("msek x over the 2") << "msek" << "x" << 1 << "12";
+    QTest::newRow("G 5") << QChar(u'G') << "5" << 0 << "125";
+    QTest::newRow("G ,") << QChar(u'G') << "," << 0 << "12,";
+    QTest::newRow("G \u00e9") << QChar(u'G') << QStringLiteral("\u00e9") << 0 << "12";
+    QTest::newRow("G fullwidth 12") << QChar(u'G') << QStringLiteral("\uff11\uff12") << 0 << "12";
+    QTest::newRow("M a5,b") << QChar(u'M') << "a5,b" << 0 << "125,";
+    QTest::newRow("M 7 over the 2") << QChar(u'M') << "7" << 1 << "17";
+    QTest::newRow("M x over the 2") << QChar(u'M') << "x" << 1 << "12";
 }
 
 void KeyFilterTest::inputMethodCommits()
 {
-    QFETCH(QString, field);
+    QFETCH(QChar, field);
     QFETCH(QString, committed);
     QFETCH(int, replacedLength);
     QFETCH(QString, after);
 
-    Morvelant_Form form([](const QString&) {}, [] {});
-    QLineEdit* edit = fieldNamed(form, field);
+    RecordedForm recorded;
+    QLineEdit* edit = fieldFor(recorded.form, field);
     edit->setText(QStringLiteral("12"));
     QInputMethodEvent commit;
     commit.setCommitString(committed, -replacedLength, replacedLength);
@@ -254,20 +248,17 @@ void KeyFilterTest::inputMethodCommits()
 
 void KeyFilterTest::pastedTextArrivesUnfiltered()
 {
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.msek->setText(QStringLiteral("100"));
-    form.Gewicht->setFocus();
+    ShownForm shown;
+    QVERIFY(shown.active());
+    shown.form.msek->setText(QStringLiteral("100"));
+    shown.form.Gewicht->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("-5"));
 
-    QTest::keyClick(form.Gewicht, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form.Gewicht->text(), QStringLiteral("-5"));
+    QTest::keyClick(shown.form.Gewicht, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown.form.Gewicht->text(), QStringLiteral("-5"));
 
-    form.morvelant->click();
-    QCOMPARE(recorded.messages, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
-    form.hide();
+    shown.form.morvelant->click();
+    QCOMPARE(shown.messages, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
 }
 
 // Enter and keypad Enter press the focused push button, as Space does, although the window
@@ -314,21 +305,18 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(QStringList, messages);
     QFETCH(int, ends);
 
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* pressed = form.findChild<QPushButton*>(button);
+    ShownForm shown;
+    QVERIFY(shown.active());
+    auto* pressed = shown.form.findChild<QPushButton*>(button);
     pressed->setFocus();
 
     holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
     QStringList firstLines;
-    for (const QString& message : recorded.messages)
+    for (const QString& message : shown.messages)
         firstLines << message.section(u'\r', 0, 0);
     QCOMPARE(firstLines, messages);
-    QCOMPARE(recorded.ends, ends);
-    form.hide();
+    QCOMPARE(shown.ends, ends);
 }
 
 QTEST_MAIN(KeyFilterTest)

@@ -67,8 +67,8 @@ private slots:
     void readsNumbers();
     void rejectsNonNumbers_data();
     void rejectsNonNumbers();
-    void rangeLimits_data();
-    void rangeLimits();
+    void magnitudeAgainstPowersOfTen_data();
+    void magnitudeAgainstPowersOfTen();
     void writesNumbers_data();
     void writesNumbers();
     void writtenTextReadsBack_data();
@@ -224,40 +224,46 @@ void NumberTextTest::rejectsNonNumbers()
     QVERIFY(!readNumber(text, QLocale(locale)));
 }
 
-void NumberTextTest::rangeLimits_data()
+// The comparisons the range check is made of, on the exact digits; which powers bound the range
+// is the check's own (tst_quantity_check).
+void NumberTextTest::magnitudeAgainstPowersOfTen_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("aboveMillion");
-    QTest::addColumn<bool>("belowFinestStep");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<bool>("above");
+    QTest::addColumn<bool>("below");
 
-    QTest::newRow("1000000") << "1000000" << false << false;
-    QTest::newRow("1E+6") << "1E+6" << false << false;
-    QTest::newRow("1.000.000,000") << "1.000.000,000" << false << false;
-    QTest::newRow("1000000,00000000001") << "1000000,00000000001" << true << false;
-    QTest::newRow("1000001") << "1000001" << true << false;
-    QTest::newRow("2E+65") << "2E+65" << true << false;
-    QTest::newRow("1E+999999999999999999") << "1E+999999999999999999" << true << false;
-    QTest::newRow("1E-28") << "1E-28" << false << false;
-    QTest::newRow("0,0000000000000000000000000001") << "0,0000000000000000000000000001" << false
-                                                    << false;
-    QTest::newRow("9,99E-29") << "9,99E-29" << false << true;
-    QTest::newRow("1E-999999999999999999") << "1E-999999999999999999" << false << true;
-    // Exponents beyond 64 bits stay beyond every limit rather than wrap around.
-    QTest::newRow("1E+18446744073709551617") << "1E+18446744073709551617" << true << false;
-    QTest::newRow("5E-9223372036854775809") << "5E-9223372036854775809" << false << true;
-    QTest::newRow("0") << "0" << false << true;
+    const auto row = [](const char* text, int power, bool above, bool below) {
+        QTest::addRow("%s against 1E%d", text, power) << QString::fromLatin1(text) << power
+                                                       << above << below;
+    };
+    row("1000", 3, false, false);
+    row("1.000,000", 3, false, false);
+    // Closer to 1000 than any other double is.
+    row("1000,00000000000001", 3, true, false);
+    row("999,99999999999999", 3, false, true);
+    row("-1001", 3, true, false);
+    row("0", 3, false, true);
+    row("0,001", -3, false, false);
+    row("0,00099", -3, false, true);
+    row("1E+999999999999999999", 0, true, false);
+    row("1E-999999999999999999", 0, false, true);
+    // Exponents beyond 64 bits stay beyond every power rather than wrap around.
+    row("1E+18446744073709551617", 0, true, false);
+    row("5E-9223372036854775809", 0, false, true);
 }
 
-void NumberTextTest::rangeLimits()
+void NumberTextTest::magnitudeAgainstPowersOfTen()
 {
     QFETCH(QString, text);
-    QFETCH(bool, aboveMillion);
-    QFETCH(bool, belowFinestStep);
+    QFETCH(int, power);
+    QFETCH(bool, above);
+    QFETCH(bool, below);
 
     const std::optional<DecimalNumber> number = readNumber(text, QLocale(QLocale::German));
     QVERIFY(number);
-    QCOMPARE(number->magnitudeAbovePowerOfTen(6), aboveMillion);
-    QCOMPARE(number->magnitudeBelowPowerOfTen(-28), belowFinestStep);
+    QCOMPARE(number->magnitudeAbovePowerOfTen(power), above);
+    QCOMPARE(number->magnitudeBelowPowerOfTen(power), below);
 }
 
 void NumberTextTest::writesNumbers_data()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_texts.h"
-#include "recorded_form.h"
+#include "shown_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,20 +17,15 @@ private slots:
     void cleanup();
     void fieldMenuIsGerman_data();
     void fieldMenuIsGerman();
-
-private:
-    QLocale userLocale_;
 };
 
 void QtTextsTest::initTestCase()
 {
-    userLocale_ = QLocale();
     platform::installGermanQtTexts(*qApp);
 }
 
 void QtTextsTest::cleanup()
 {
-    QLocale::setDefault(userLocale_);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -47,8 +42,7 @@ void QtTextsTest::fieldMenuIsGerman_data()
 void QtTextsTest::fieldMenuIsGerman()
 {
     QFETCH(QLocale, locale);
-    QLocale::setDefault(locale);
-    RecordedForm recorded;
+    FormInLocale recorded(locale);
 
     const std::unique_ptr<QMenu> menu(recorded.form.Gewicht->createStandardContextMenu());
     QStringList texts;

@@ -38,12 +38,18 @@ void QuantityCheckTest::verdicts_data()
     passes("en_US", "0.5", 0.5);
     passes("de_DE", "1000000", 1e6);
     passes("de_DE", "1.000.000", 1e6);
+    passes("de_DE", "1E+6", 1e6);
     passes("de_DE", "1E-28", 1e-28);
+    passes("de_DE", "0,0000000000000000000000000001", 1e-28);
     passes("de_DE", "0,0001", 1e-4);
     // Exactly above the limit, though the nearest double is the limit itself.
     rejects("de_DE", "1000000,00000000001", Rejection::AboveRange);
     rejects("en_US", "1000000.00000000001", Rejection::AboveRange);
+    rejects("de_DE", "1000001", Rejection::AboveRange);
+    // A result far above the range, turned into an input.
+    rejects("de_DE", "2E+65", Rejection::AboveRange);
     rejects("de_DE", "1E+400", Rejection::AboveRange);
+    rejects("de_DE", "1E+18446744073709551617", Rejection::AboveRange);
     rejects("de_DE", "", Rejection::Empty);
     // A blank is a text, though no number.
     rejects("de_DE", " ", Rejection::Unreadable);
@@ -54,7 +60,10 @@ void QuantityCheckTest::verdicts_data()
     rejects("de_DE", "-5", Rejection::ZeroOrBelow);
     // Below 0 comes before above the range.
     rejects("de_DE", "-2E+65", Rejection::ZeroOrBelow);
+    // Finer than the range's steps.
     rejects("de_DE", "1E-29", Rejection::ZeroOrBelow);
+    rejects("de_DE", "9,99E-29", Rejection::ZeroOrBelow);
+    rejects("de_DE", "5E-9223372036854775809", Rejection::ZeroOrBelow);
 }
 
 void QuantityCheckTest::verdicts()

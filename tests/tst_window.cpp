@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibility.h"
 #include "platform/system_colour.h"
-#include "recorded_form.h"
+#include "shown_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,16 +17,6 @@ using platform::SystemColour;
 
 namespace {
 
-QList<QLineEdit*> fields(Morvelant_Form& form)
-{
-    return {form.Gewicht, form.Joules, form.msek};
-}
-
-QRadioButton* optionFor(Morvelant_Form& form, QChar letter)
-{
-    return letter == u'G' ? form.Gewicht_check : letter == u'J' ? form.Joules_Check : form.Msek_check;
-}
-
 QAccessible::State accessibleState(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->state();
@@ -36,11 +26,10 @@ QAccessible::State accessibleState(QWidget* widget)
 // and a screen reader must be told so.
 void verifyTargetFollowsOption(Morvelant_Form& form)
 {
-    const QList<std::pair<QRadioButton*, QLineEdit*>> pairs = {
-        {form.Gewicht_check, form.Gewicht}, {form.Joules_Check, form.Joules},
-        {form.Msek_check, form.msek}};
     int locked = 0;
-    for (const auto& [option, field] : pairs) {
+    for (const QChar quantity : {u'G', u'J', u'M'}) {
+        QRadioButton* option = optionFor(form, quantity);
+        QLineEdit* field = fieldFor(form, quantity);
         const bool selected = optionValue(option) == Boolean::True;
         QCOMPARE(field->isReadOnly(), selected);
         QCOMPARE(platform::backColour(field),
@@ -84,6 +73,8 @@ private slots:
     void tabFollowsTabIndex();
     void onlyTheSelectedOptionIsATabStop_data();
     void onlyTheSelectedOptionIsATabStop();
+    void clickedOptionTakesTheFocus_data();
+    void clickedOptionTakesTheFocus();
     void fieldsDescribeHowToWriteAValue();
     void closing_data();
     void closing();
@@ -109,8 +100,7 @@ void WindowTest::startsWithEnergyAsTarget()
     QCOMPARE(optionValue(form.Gewicht_check), Boolean::False);
     QCOMPARE(optionValue(form.Msek_check), Boolean::False);
     verifyTargetFollowsOption(form);
-    QVERIFY(form.Joules->isReadOnly());
-    for (QLineEdit* field : fields(form))
+    for (QLineEdit* field : fieldsOf(form))
         QVERIFY(field->text().isEmpty());
     // Created in the menu colour, but the load handler repaints it before anyone sees it.
     QCOMPARE(platform::backColour(form.Gewicht), SystemColour::WindowBackground);
@@ -184,12 +174,11 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
 {
     QFETCH(bool, byAction);
     QFETCH(QString, selections);
-    RecordedForm recorded;
-    recorded.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&recorded.form));
+    ShownForm shown;
+    QVERIFY(shown.active());
 
     for (QChar letter : selections) {
-        QRadioButton* option = optionFor(recorded.form, letter);
+        QRadioButton* option = optionFor(shown.form, letter);
         if (byAction) {
             QAccessibleActionInterface* actions =
                 QAccessible::queryAccessibleInterface(option)->actionInterface();
@@ -200,9 +189,8 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
             option->setChecked(true);
         }
         QTRY_COMPARE(optionValue(option), Boolean::True);
-        verifyTargetFollowsOption(recorded.form);
+        verifyTargetFollowsOption(shown.form);
     }
-    recorded.form.close();
 }
 
 // The handler reads its own button, whatever the notification says.
@@ -236,16 +224,13 @@ void WindowTest::switchingKeepsEveryText()
 
 void WindowTest::lockedFieldStillTakesProgramText()
 {
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShownForm shown;
+    QVERIFY(shown.active());
 
-    form.Joules->setText(QStringLiteral("7"));
-    form.Joules->setFocus();
-    QTest::keyClicks(form.Joules, QStringLiteral("12"));
-    QCOMPARE(form.Joules->text(), QStringLiteral("7"));
-    form.close();
+    shown.form.Joules->setText(QStringLiteral("7"));
+    shown.form.Joules->setFocus();
+    QTest::keyClicks(shown.form.Joules, QStringLiteral("12"));
+    QCOMPARE(shown.form.Joules->text(), QStringLiteral("7"));
 }
 
 void WindowTest::scrollBarColourStandsOut()
@@ -267,10 +252,8 @@ void WindowTest::scrollBarColourStandsOut()
 // included, takes its system colour from the new palette as soon as the change is delivered.
 void WindowTest::fieldsFollowANewPalette()
 {
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShownForm shown;
+    QVERIFY(shown.active());
     const QPalette light = QApplication::palette();
     QPalette dark = light;
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
@@ -279,14 +262,13 @@ void WindowTest::fieldsFollowANewPalette()
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
 
     QApplication::setPalette(dark);
-    for (QLineEdit* field : fields(form)) {
+    for (QLineEdit* field : fieldsOf(shown.form)) {
         const QColor expected = platform::toColour(platform::backColour(field), dark);
         QTRY_COMPARE(field->palette().color(QPalette::Base).name(), expected.name());
         const QImage image = field->grab().toImage();
         QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2).name(), expected.name());
     }
     QApplication::setPalette(light);
-    form.close();
 }
 
 void WindowTest::captionsFitTheirLabels()
@@ -429,19 +411,16 @@ void WindowTest::fieldTextReadsAsOneRun()
 
 void WindowTest::tabFollowsTabIndex()
 {
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.morvelant);
+    ShownForm shown;
+    QVERIFY(shown.active());
+    QCOMPARE(QApplication::focusWidget(), shown.form.morvelant);
 
-    for (QWidget* next : {static_cast<QWidget*>(form.ende), static_cast<QWidget*>(form.Formeln),
-                          static_cast<QWidget*>(form.info),
-                          static_cast<QWidget*>(form.Joules_Check)}) {
+    for (QWidget* next : {static_cast<QWidget*>(shown.form.ende), static_cast<QWidget*>(shown.form.Formeln),
+                          static_cast<QWidget*>(shown.form.info),
+                          static_cast<QWidget*>(shown.form.Joules_Check)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    form.close();
 }
 
 namespace {
@@ -485,22 +464,20 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
     QFETCH(QString, way);
     QFETCH(QChar, selected);
     QFETCH(bool, backwardFirst);
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ShownForm shown;
+    QVERIFY(shown.active());
     const auto press = [](bool backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
         return QApplication::focusWidget()->objectName();
     };
 
-    QRadioButton* option = optionFor(form, selected);
+    QRadioButton* option = optionFor(shown.form, selected);
     if (way == u"mouse") {
         QTest::mouseClick(option, Qt::LeftButton);
     } else if (way == u"keyboard") {
         // From the selected energy option: Up reaches the mass, Down the speed.
-        form.Joules_Check->setFocus(Qt::TabFocusReason);
+        shown.form.Joules_Check->setFocus(Qt::TabFocusReason);
         const QList<Qt::Key> keys = selected == u'G' ? QList{Qt::Key_Up}
                                   : selected == u'M' ? QList{Qt::Key_Down}
                                                      : QList{Qt::Key_Down, Qt::Key_Up};
@@ -517,7 +494,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
         option->setChecked(true);
     }
     QTRY_COMPARE(optionValue(option), Boolean::True);
-    form.morvelant->setFocus(Qt::OtherFocusReason);
+    shown.form.morvelant->setFocus(Qt::OtherFocusReason);
 
     const QStringList forward = tabCycle(selected);
     QStringList backward(forward.rbegin() + 1, forward.rend());
@@ -528,14 +505,52 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
             reached << press(backwardNow);
         QCOMPARE(reached, backwardNow ? backward : forward);
     }
-    form.close();
+}
+
+// Also once the focus has left the group, a click on an option that is not selected takes the
+// focus there: the arrow keys then move the selection within the group, and Space presses no
+// button.
+void WindowTest::clickedOptionTakesTheFocus_data()
+{
+    QTest::addColumn<QChar>("clicked");
+    QTest::addColumn<bool>("backward");
+
+    for (const bool backward : {false, true}) {
+        for (const QChar clicked : {u'G', u'M'}) {
+            QTest::addRow("%c after %s", char(clicked.unicode()), backward ? "Shift+Tab" : "Tab")
+                << clicked << backward;
+        }
+    }
+}
+
+void WindowTest::clickedOptionTakesTheFocus()
+{
+    QFETCH(QChar, clicked);
+    QFETCH(bool, backward);
+    ShownForm shown;
+    QVERIFY(shown.active());
+    QTest::keyClick(shown.form.morvelant, Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), backward ? static_cast<QWidget*>(shown.form.msek)
+                                                   : static_cast<QWidget*>(shown.form.ende));
+
+    QRadioButton* option = optionFor(shown.form, clicked);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), option);
+
+    QTest::keyClick(option, clicked == u'G' ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), shown.form.Joules_Check);
+    QCOMPARE(optionValue(shown.form.Joules_Check), Boolean::True);
+    QTest::keyClick(shown.form.Joules_Check, Qt::Key_Space);
+    QCOMPARE(shown.ends, 0);
+    QVERIFY(shown.messages.isEmpty());
+    verifyTargetFollowsOption(shown.form);
 }
 
 // A screen reader speaks the heading of the fields' column with each of them.
 void WindowTest::fieldsDescribeHowToWriteAValue()
 {
     RecordedForm recorded;
-    for (QLineEdit* field : fields(recorded.form)) {
+    for (QLineEdit* field : fieldsOf(recorded.form)) {
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
                  QStringLiteral("Wert ( es kann ein . oder ein , verwendet werden )"));
     }
@@ -554,22 +569,20 @@ void WindowTest::closing_data()
 void WindowTest::closing()
 {
     QFETCH(QString, how);
-    RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ShownForm shown;
+    QVERIFY(shown.active());
+    shown.form.Gewicht->setText(QStringLiteral("10"));
 
     for (const QString& step : how.split(u' ')) {
         if (step == u"close")
-            QVERIFY(form.close());
+            QVERIFY(shown.form.close());
         else
-            QTest::mouseClick(form.ende, Qt::LeftButton);
+            QTest::mouseClick(shown.form.ende, Qt::LeftButton);
     }
 
-    QVERIFY(!form.isVisible());
-    QCOMPARE(recorded.ends, 1);
-    QVERIFY(recorded.messages.isEmpty());
+    QVERIFY(!shown.form.isVisible());
+    QCOMPARE(shown.ends, 1);
+    QVERIFY(shown.messages.isEmpty());
 }
 
 QTEST_MAIN(WindowTest)

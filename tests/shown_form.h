@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "recorded_form.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+
+// The default locale, set for as long as this lives; the one before comes back after.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+inline QLocale german()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// A recorded window under a locale, German unless told otherwise.
+struct FormInLocale : DefaultLocale, RecordedForm {
+    explicit FormInLocale(const QLocale& locale = german()) : DefaultLocale(locale) {}
+};
+
+// The same window shown and active, as the user meets it; hidden again when it goes. A test
+// goes on only when active() says the window got there.
+class ShownForm : public FormInLocale {
+public:
+    explicit ShownForm(const QLocale& locale = german()) : FormInLocale(locale)
+    {
+        form.show();
+        active_ = QTest::qWaitForWindowActive(&form);
+    }
+    ~ShownForm() { form.hide(); }
+
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+// The quantities as the tests' tables name them: 'G' the mass, 'J' the energy, 'M' the speed.
+inline QLineEdit* fieldFor(const Morvelant_Form& form, QChar quantity)
+{
+    return quantity == u'G' ? form.Gewicht : quantity == u'J' ? form.Joules : form.msek;
+}
+
+inline QRadioButton* optionFor(const Morvelant_Form& form, QChar quantity)
+{
+    return quantity == u'G' ? form.Gewicht_check
+         : quantity == u'J' ? form.Joules_Check
+                            : form.Msek_check;
+}
+
+// In the order mass, energy, speed.
+inline QList<QLineEdit*> fieldsOf(const Morvelant_Form& form)
+{
+    return {form.Gewicht, form.Joules, form.msek};
+}
