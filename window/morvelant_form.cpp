@@ -379,6 +379,8 @@ bool Morvelant_Form::event(QEvent* event)
 // The group of option buttons is one tab stop, as on the desktop the window was made for: its
 // selected button, at that button's own place in the tab order, however it was selected. Qt
 // would keep whichever button last had the focus, and all three before any of them had it.
+// The others still take the focus when clicked, so that the arrow keys then move within the
+// group.
 bool Morvelant_Form::focusNextPrevChild(bool next)
 {
     for (const Quantity& quantity : quantities) {
