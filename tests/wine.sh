@@ -51,6 +51,15 @@ make_prefix() {
     for attempt in 1 2; do
         made=$(mktemp -d "$WINEPREFIX.new-XXXXXX")
         WINEPREFIX=$made "$wine" wineboot --init >/dev/null 2>&1 {lock}>&- || true
+        # Wine's own fonts (fonts-wine), Tahoma among them, in the Fonts folder where Windows
+        # keeps its fonts: Debian's Wine does not find them where the package puts them.
+        if [ -d /usr/share/wine/fonts ]; then
+            ln -sf /usr/share/wine/fonts/* "$made/drive_c/windows/Fonts/"
+        fi
+        # ClearType, as Windows has it unless told otherwise. With Wine's own default, grey
+        # smoothing, and with none, Qt's text in Tahoma loses its narrow letters (i, l, t).
+        WINEPREFIX=$made "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType \
+            /t REG_DWORD /d 2 /f >/dev/null 2>&1 {lock}>&- || true
         WINEPREFIX=$made /usr/lib/wine/wineserver -w {lock}>&-
         whole_prefix "$made" && break
         echo "wine.sh: wineboot left no kernel32.dll in $made" >&2
