@@ -24,11 +24,12 @@ test_packages=(
 
 # What building the Windows program needs besides: MinGW-w64, Debian's Qt source (apt-get source
 # unpacks it with dpkg-source) and perl for its configure; NSIS for the installer; and for
-# running both, Wine on a private X server with a window manager, and the locales Wine takes the
-# user's locale from.
+# running both, Wine on a private X server with a window manager, the locales Wine takes the
+# user's locale from, and Wine's own fonts: its Tahoma stands where Windows has its dialog font,
+# which Wine would otherwise replace with a serif.
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev perl nsis
-    wine64 locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
+    wine64 fonts-wine locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
 )
 
 # install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and the tests need, builds everything and runs the unit, desktop and
-# package tiers without a display; then builds again with clang's AddressSanitizer, UBSan and
+# package tiers without a display, the Windows build under Wine among them where Qt for Windows
+# is at hand (scripts/windows.sh); then builds again with clang's AddressSanitizer, UBSan and
 # LeakSanitizer into build-sanitize and runs the unit, desktop and long tiers there: the
 # thousands of random sessions, and a short libFuzzer run on the number reader. The package
 # tier checks what ships, which the sanitizer build does not. Tests run three at a time: most
@@ -18,9 +19,21 @@ step() {
 
 step installing install_missing --no-install-recommends "${build_packages[@]}" "${test_packages[@]}"
 step building build build RelWithDebInfo
+# The Windows tier (the package tier's test `windows`) checks build-windows/, built here from this
+# tree, wherever Qt for Windows is at hand; CI must have it.
+source scripts/windows.sh
+if windows_qt_at_hand; then
+    step "installing for Windows" install_missing --no-install-recommends "${windows_packages[@]}"
+    step "building for Windows" build_windows
+elif [ "${CI-}" = true ]; then
+    echo "== No Qt for Windows in $qt_windows, nor an archive of it in ${qt_archive_folders[*]}:" \
+         "CI runs the Windows checks" >&2
+    exit 1
+else
+    echo "== Windows checks skipped: no Qt for Windows in $qt_windows, nor an archive of it;" \
+         "bash scripts/windows.sh builds it (about an hour)"
+fi
 step testing ctest --test-dir build --output-on-failure --parallel 3 --label-exclude long
-[ -f build-windows/morvelant.exe ] ||
-    echo "== Windows checks skipped: no build-windows/ here; bash scripts/windows.sh makes one"
 
 step "building with sanitizers" \
     build build-sanitize RelWithDebInfo all -DCMAKE_CXX_COMPILER=clang++-14 -DMORVELANT_SANITIZE=ON

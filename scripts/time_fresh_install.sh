@@ -48,6 +48,11 @@ fresh_root() {
     cp -a "$dir/base" "$root"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     git clone -q --branch "$branch" "$repo" "$root/root/morvelant"
+    # Qt for Windows's archive beside the clone, as beside this one, for the Windows tier.
+    if [ -d "$repo/../shared/qt-windows" ]; then
+        mkdir -p "$root/root/shared"
+        cp -a "$repo/../shared/qt-windows" "$root/root/shared/"
+    fi
     mount_at -t proc proc "$root/proc"
     mount_at -t sysfs sysfs "$root/sys"
     mount_at --bind /dev "$root/dev"

@@ -6,11 +6,11 @@
 # runs the installed program on the X server and checks that every shared object that the
 # running program needs comes from a package that the dependencies bring in, none of them a
 # development package; then removes the package again. Runs as any user.
-# usage (under xvfb-run): debian_package.sh BUILD_DIR
+# usage (under xvfb-run): debian_package.sh BUILD_DIR VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
-build=$1
+build=$1 version=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,7 +24,7 @@ is() { [ "$1" = "$2" ]; }
 holds() { grep -qE -- " \./$1\$" <<<"$contents"; }
 
 check "package morvelant" is "$(field Package)" morvelant
-check "version 1.02" is "$(field Version)" 1.02
+check "version $version" is "$(field Version)" "$version"
 check "maintainer with an address" is "$(field Maintainer)" "Morvelant <info@morvelant.example>"
 check "recommends Qt's Wayland plugin" is "$(field Recommends)" qt6-wayland
 check "holds the program" holds usr/bin/morvelant

@@ -2,18 +2,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build under Wine: the program file, the installer installing and uninstalling
 # silently, the installed program in a window of its own, and the test programs as Windows
-# programs. Skips (77) where no Windows build was made; `bash scripts/windows.sh` makes one.
-# usage (under xvfb-run): windows.sh BUILD_WINDOWS_DIR
+# programs. Skips (77) where no Windows build was made, except in CI (CI=true), where that
+# fails; `bash scripts/windows.sh` makes one. Checks only a build of this source tree as it is.
+# usage (under xvfb-run): windows.sh BUILD_WINDOWS_DIR VERSION NUMBERS
+#   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 build=$(cd "$1" 2>/dev/null && pwd) || build=$1
+version=$2 version_numbers=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 exe=$build/morvelant.exe
-installer=$(echo "$build"/morvelant-*-setup.exe)
-if [ ! -f "$exe" ] || [ ! -f "$installer" ]; then
+installer=$build/morvelant-$version-setup.exe
+if [ ! -f "$exe" ]; then
+    if [ "${CI-}" = true ]; then
+        echo "FAIL no Windows build in $1: CI runs the Windows checks"
+        exit 1
+    fi
     echo "SKIP no Windows build in $1: bash scripts/windows.sh makes one"
     exit 77
 fi
+# A build configured from another tree, or older than this one's sources, is not checked.
+configured_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+if [ "$(cd "$configured_from" 2>/dev/null && pwd -P)" != "$(cd "$here/.." && pwd -P)" ]; then
+    echo "FAIL $1 was built from ${configured_from:-an unknown tree}, not from $(cd "$here/.." && pwd)"
+    exit 1
+fi
+pending=$(cmake --build "$build" -- -n 2>&1 || true)
+if [ "$pending" != "ninja: no work to do." ]; then
+    echo "FAIL $1 is older than this tree's sources: bash scripts/windows.sh builds it again"
+    exit 1
+fi
+[ -f "$installer" ] || { echo "FAIL no installer $(basename "$installer") in $1"; exit 1; }
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix
@@ -47,7 +66,7 @@ check "a GUI program, without a console window" gui_program
 check "it imports only the system's DLLs ($(echo $imports))" only_system_dlls
 check "no DLL beside it" no_dll_beside
 check "it carries the German version information and the icon" \
-    bash "$here/windows_resource.sh" "$exe"
+    bash "$here/windows_resource.sh" "$exe" "$version" "$version_numbers"
 
 # --- The installer
 installed="$drive_c/Program Files/Morvelant"
@@ -63,7 +82,7 @@ check "the program is in the programs folder" test -f "$installed/morvelant.exe"
 check "the licence lies beside it" test -f "$installed/LICENSE.txt"
 check "a Start-menu entry for all users" test -f "$start_menu_entry"
 check "listed among installed programs as Morvelant" is "$(registry_value DisplayName)" Morvelant
-check "with version 1.02" is "$(registry_value DisplayVersion)" 1.02
+check "with version $version" is "$(registry_value DisplayVersion)" "$version"
 check "with a publisher" is "$(registry_value Publisher)" Morvelant
 check "with the program's icon" is "$(registry_value DisplayIcon)" 'C:\Program Files\Morvelant\morvelant.exe'
 

@@ -3,10 +3,14 @@
 # The Windows resources of the program file, read back from the program file itself or from the
 # resource script compiled as a Windows build compiles it: German version information and an
 # icon of two 16-colour images.
-# usage: windows_resource.sh MORVELANT.rc|MORVELANT.exe
+# usage: windows_resource.sh MORVELANT.rc|MORVELANT.exe VERSION NUMBERS
+#   VERSION as the program states it, NUMBERS the project's three numbers, dot-separated; both
+#   from CMakeLists.txt
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-source_file=$1
+source_file=$1 version=$2
+# A resource holds four numbers, the last one 0, as "A, B, C, 0".
+numbers="${3//./, }, 0"
 
 if [[ $source_file == *.exe ]]; then
     read_back=$(x86_64-w64-mingw32-windres -i "$source_file" -O rc)
@@ -23,13 +27,13 @@ count() { grep -cF -- "$1" <<<"$read_back" || true; }
 is() { [ "$1" = "$2" ]; }
 
 check "resources are German (Germany)" is "$(count 'LANGUAGE 7, 1')" 1
-check "file version 1.2.0.0" contains ' FILEVERSION 1, 2, 0, 0'
-check "product version 1.2.0.0" contains ' PRODUCTVERSION 1, 2, 0, 0'
+check "file version $numbers" contains " FILEVERSION $numbers"
+check "product version $numbers" contains " PRODUCTVERSION $numbers"
 check "an application" contains ' FILETYPE 0x1'
 check "strings in German, Unicode" contains 'BLOCK "040704b0"'
 check "translation German, Unicode" contains 'VALUE "Translation", 0x407, 1200'
-check "FileVersion 1.02" contains 'VALUE "FileVersion", "1.02"'
-check "ProductVersion 1.02" contains 'VALUE "ProductVersion", "1.02"'
+check "FileVersion $version" contains "VALUE \"FileVersion\", \"$version\""
+check "ProductVersion $version" contains "VALUE \"ProductVersion\", \"$version\""
 check "ProductName Morvelant" contains 'VALUE "ProductName", "Morvelant"'
 check "InternalName Morvelant" contains 'VALUE "InternalName", "Morvelant"'
 check "one icon group" is "$(count 'RT_GROUP_ICON */')" 1

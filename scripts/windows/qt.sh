@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by windows.sh: builds Qt for Windows from Debian's own Qt source, once, into a cache
-# outside the source tree, and prints nothing but its progress. Sets qt_windows to the folder
-# Qt was installed into.
+# Sourced by windows.sh and test.sh: puts Qt for Windows into a cache outside the source tree,
+# once, and prints nothing but its progress. Unpacks it from an archive of the same Qt built with
+# the same options where one is at hand; else builds it from Debian's own Qt source. Sets
+# qt_windows to the folder Qt was installed into.
 
 # Static, release, only what the calculator uses. Debian took wintab out of its Qt source, so
 # the tablet events go too.
@@ -19,6 +20,9 @@ qt_key=$(printf '%s\n' "$qt_version" "${qt_windows_options[@]}" | sha256sum | cu
 cache=${MORVELANT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvelant}
 qt_windows=$cache/qt-windows-${qt_version//[:+~]/_}-$qt_key
 qt_work=$cache/work-$qt_key
+# Where archives of it are looked for: a folder of your choice, then the folder shared beside the
+# clone. Each holds qt-windows-VERSION-KEY.tar.xz (the name of the cache's folder) and SHA256SUMS.
+qt_archive_folders=(${MORVELANT_QT_ARCHIVES:+"$MORVELANT_QT_ARCHIVES"} "$PWD/../shared/qt-windows")
 
 # A private apt set-up with the system's own Debian archives as source archives, so that the
 # system's apt sources stay as they are.
@@ -43,8 +47,85 @@ fetch_qt_source() {
     (cd "$qt_work" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_version")
 }
 
+qt_windows_built() { [ -f "$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" ]; }
+
+# qt_windows_archive: prints the archive of this Qt whose hash its folder's SHA256SUMS confirms;
+# fails where there is none.
+qt_windows_archive() {
+    local name folder expected actual
+    name=$(basename "$qt_windows").tar.xz
+    for folder in "${qt_archive_folders[@]}"; do
+        [ -f "$folder/$name" ] || continue
+        expected=$(awk -v name="$name" '$2 == name || $2 == "*" name { print $1 }' \
+                   "$folder/SHA256SUMS" 2>/dev/null)
+        actual=$(sha256sum <"$folder/$name" | cut -d' ' -f1)
+        if [ -n "$expected" ] && [ "$expected" = "$actual" ]; then
+            echo "$folder/$name"
+            return
+        fi
+        echo "Ignoring $folder/$name: its hash is not the one in $folder/SHA256SUMS" >&2
+    done
+    return 1
+}
+
+qt_windows_at_hand() { qt_windows_built || qt_windows_archive >/dev/null; }
+
+# relocate_qt_windows FOLDER OLD_PREFIX NEW_PREFIX: Qt's installed text files name the folder it
+# was installed into; the toolchain file loads mingw.cmake from there. They are made to name the
+# new folder instead.
+relocate_qt_windows() {
+    local folder=$1 old=$2 new=$3
+    local old_pattern new_text
+    old_pattern=$(printf '%s' "$old" | sed 's/[]\/$*.^[|]/\\&/g')
+    new_text=$(printf '%s' "$new" | sed 's/[\/&|]/\\&/g')
+    grep -rlIZF -- "$old" "$folder" | xargs -0 -r sed -i "s|$old_pattern|$new_text|g"
+    # qmake's paths are relative: the host's Qt from the binaries, the data from the host's Qt.
+    sed -i -e "s|^HostPrefix=.*|HostPrefix=$(realpath -m --relative-to="$new/bin" /usr)|" \
+           -e "s|^HostData=.*|HostData=$(realpath -m --relative-to=/usr "$new")|" \
+        "$folder/bin/target_qt.conf"
+}
+
+# unpack_qt_windows ARCHIVE: unpacks into a folder of its own in the cache and renames that into
+# place once whole, so that an unpacking cut short is never taken for a Qt.
+unpack_qt_windows() {
+    local archive=$1 name unpacked old
+    name=$(basename "$qt_windows")
+    echo "Unpacking Qt $qt_version for Windows from $archive into $qt_windows"
+    rm -rf "$qt_windows".unpacking-* # what a run cut short left
+    unpacked=$(mktemp -d "$qt_windows.unpacking-XXXXXX")
+    tar -xJf "$archive" -C "$unpacked"
+    old=$(sed -n 's|^set(__qt_initially_configured_toolchain_file "\(.*\)/mingw.cmake")$|\1|p' \
+          "$unpacked/$name/lib/cmake/Qt6/qt.toolchain.cmake")
+    [ -n "$old" ] || { echo "$archive holds no Qt toolchain file that names its folder" >&2; exit 1; }
+    relocate_qt_windows "$unpacked/$name" "$old" "$qt_windows"
+    # What an earlier build cut short left there goes.
+    rm -rf "$qt_windows"
+    mv -T "$unpacked/$name" "$qt_windows"
+    rm -rf "$unpacked"
+}
+
+# build_qt_windows: unpacks or builds Qt for Windows where the cache has none. Two runs at once:
+# one does it, the other waits for it.
 build_qt_windows() {
-    [ -f "$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" ] && return
+    qt_windows_built && return
+    mkdir -p "$cache"
+    local lock
+    exec {lock}>"$qt_windows.lock"
+    if ! flock -n "$lock"; then
+        echo "Waiting for another run that puts Qt for Windows into $qt_windows"
+        # A build from source takes about an hour.
+        flock -w 7200 "$lock" || { echo "Qt for Windows was not there after two hours" >&2; exit 1; }
+    fi
+    qt_windows_built || put_qt_windows
+    exec {lock}>&-
+}
+
+put_qt_windows() {
+    local archive
+    if archive=$(qt_windows_archive); then
+        unpack_qt_windows "$archive"
+        return
+    fi
     echo "Building Qt $qt_version for Windows into $qt_windows (about an hour on two cores)"
     mkdir -p "$qt_work"
     local source
