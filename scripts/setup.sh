@@ -6,9 +6,10 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # What building and running the calculator need: compiler, build tools, Qt with its German
-# translation (built into the program), the X11 library the window sets its task-bar state
-# with, and a font to show its captions.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libxcb1-dev fonts-dejavu-core)
+# translation (built into the program, cut down by a Python script), the X11 library the window
+# sets its task-bar state with, and a font to show its captions.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n python3-minimal libxcb1-dev
+                fonts-dejavu-core)
 
 # What the tests need besides, by what they drive or read.
 test_packages=(

@@ -18,3 +18,11 @@ focus_is() { [ "$(accessible focused 2>/dev/null)" = "$1" ]; }
 
 # text_is NAME TEXT: whether the field named NAME holds TEXT.
 text_is() { [ "$(accessible text "$1" 2>/dev/null)" = "$2" ]; }
+
+# click_on ROLE:NAME [BUTTON]: a click on the middle of that control, where the program says that
+# it lies; left unless another mouse button is named.
+click_on() {
+    local x y
+    read -r x y < <(accessible centre "$1") || { echo "FAIL no $1 to click on"; return 1; }
+    xdotool mousemove "$x" "$y" click "${2-1}"
+}

@@ -9,6 +9,7 @@ usage: accessible.py PID COMMAND [ARGUMENT...]
   text NAME           prints the text of the field named NAME
   set-text NAME TEXT  replaces the text of the field named NAME
   press NAME          presses the push button named NAME
+  centre ROLE:NAME    prints the middle of that control, as X Y on the screen
 Fails (status 1) where the program or the control is not found.
 """
 import sys
@@ -65,6 +66,12 @@ def main(pid, command, *arguments):
         button = descendant(root, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON
                             and a.name == arguments[0], f"push button named {arguments[0]}")
         button.queryAction().doAction(0)
+    elif command == "centre":
+        control = descendant(root, lambda a: f"{a.getRoleName()}:{a.name}" == arguments[0]
+                             and has_state(a, pyatspi.STATE_SHOWING), arguments[0])
+        # On the screen: Qt 6.4 gives a wrong size in the window's coordinates.
+        x, y, width, height = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(x + width // 2, y + height // 2)
     else:
         sys.exit(f"unknown command {command}")
 

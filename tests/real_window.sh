@@ -2,19 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: its size, what the window system is told about the
 # window, and the two ways of ending the program. Saves a screenshot of the window.
-# usage (under xvfb-run): real_window.sh PROGRAM SCREENSHOT.png
+# usage (under xvfb-run): real_window.sh PROGRAM WINDOW_PICTURE SCREENSHOT.png
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 program=$1
-screenshot=$2
+window_picture=$2
+screenshot=$3
 
-# Twips of the layout, 15 to a pixel.
-client_width=$((6645 / 15))
-client_height=$((2760 / 15))
-beenden_x=$(((5040 + 1335 / 2) / 15))
-beenden_y=$(((2160 + 495 / 2) / 15))
-info_x=$(((120 + 495 / 2) / 15))
-info_y=$beenden_y
+# The window's size and where its controls lie, as the program's own layout makes them on this
+# X server: NAME LEFT TOP WIDTH HEIGHT a line.
+controls=$(QT_QPA_PLATFORM=xcb "$window_picture" --controls)
+# centre NAME: the middle of that control, as X Y in the client area.
+centre() { awk -v name="$1" '$1 == name { print int($2 + $4 / 2), int($3 + $5 / 2) }' <<<"$controls"; }
+read -r _ _ _ client_width client_height < <(grep '^Morvelant_Form ' <<<"$controls")
+read -r beenden_x beenden_y < <(centre ende)
+read -r info_x info_y < <(centre info)
 
 # Motif hints: which functions and decorations the window manager may offer.
 motif_functions=1 motif_decorations=2

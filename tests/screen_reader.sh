@@ -36,6 +36,18 @@ export LOCPATH=$work/locale LANG=de_DE.UTF-8 LANGUAGE=de
 unset LC_ALL
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+# How Orca is started below (a patch of its start-up) and how its debug log words what it would
+# say fit Debian 12's Orca 43; another version may differ in either.
+known_orca=43
+orca_version=$(/usr/bin/orca --version 2>/dev/null || true)
+if [ "${orca_version%%.*}" != "$known_orca" ]; then
+    echo "FAIL this test drives Orca $known_orca (Debian 12), but Orca '${orca_version:-(none)}' is installed." \
+        "See whether the patch of its start-up below and the reading of its debug log still fit," \
+        "then set known_orca in $(basename "${BASH_SOURCE[0]}")."
+    exit 1
+fi
+echo "     Orca $orca_version"
+
 start_window_manager
 started+=("$window_manager_pid")
 
@@ -71,7 +83,15 @@ speech_since() {
     tail -n +"$(($1 + 1))" "$log" | sed -n "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/p"
 }
 
-# says_all LINE PHRASE...: whether Orca has said every phrase since that line.
+# words_since LINE: the same without Orca's echo of the keys pressed, which it speaks while it
+# handles the key: what it said of the program.
+words_since() {
+    tail -n +"$(($1 + 1))" "$log" |
+        awk '/vvvvv PROCESS ATSPI_KEY/ { key = 1 } /\^\^\^\^\^ PROCESS ATSPI_KEY/ { key = 0 } !key' |
+        sed -n "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/p"
+}
+
+# says_all LINE PHRASE...: whether Orca has said every phrase since that line, in any order.
 says_all() {
     local said
     said=$(speech_since "$1")
@@ -81,24 +101,44 @@ says_all() {
     done
 }
 
-# press KEY PHRASE...: presses the key and waits until Orca has said every phrase.
+# says_in_order LINE PHRASE...: whether Orca, since that line, has said the phrases in this order,
+# the first of them before anything else of the program.
+says_in_order() {
+    local said rest phrase
+    said=$(words_since "$1")
+    shift
+    [[ $(head -n 1 <<<"$said") == *"$1"* ]] || return 1
+    rest=$said
+    for phrase in "$@"; do
+        [[ $rest == *"$phrase"* ]] || return 1
+        rest=${rest#*"$phrase"}
+    done
+}
+
+# press KEY PHRASE...: presses the key and waits until Orca has said the phrases, in this order
+# and the first before anything else.
 press() {
     local key=$1 mark
     shift
     mark=$(wc -l <"$log")
     xdotool key "$key"
-    eventually 20 says_all "$mark" "$@" && return 0
-    echo "     Orca said: $(speech_since "$mark" | tr '\n' '|')"
+    eventually 20 says_in_order "$mark" "$@" && return 0
+    echo "     Orca said: $(words_since "$mark" | tr '\n' '|')"
     return 1
 }
 
 # type_digits DIGITS: types them one by one, each echoed by Orca.
 type_digits() {
-    local digits=$1
+    local digits=$1 mark
     for ((i = 0; i < ${#digits}; i++)); do
-        press "${digits:i:1}" "${digits:i:1}" || return 1
+        mark=$(wc -l <"$log")
+        xdotool key "${digits:i:1}"
+        eventually 20 says_all "$mark" "${digits:i:1}" || return 1
     done
 }
+
+# menu_open: whether the program shows a window besides its own, as a menu is one.
+menu_open() { [ "$(xdotool search --all --onlyvisible --pid "$program_pid" | wc -l)" -gt 1 ]; }
 
 # The window asks to be activated when it first shows, so Orca may speak before the program's
 # window is found.
@@ -126,7 +166,8 @@ check "Tab: back to Morvelant" press Tab "Morvelant Druckknopf"
 check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
 check "Shift+Tab: the energy field" press shift+Tab "Joules nur lesbar Text"
 check "Shift+Tab: the mass field" press shift+Tab "$mass Text"
-check "Shift+Tab: the selected option" press shift+Tab "Joules." "ausgewählt Radioknopf"
+check "Shift+Tab: the group's question and its selected option" \
+    press shift+Tab "Was soll berechnet werden ?" "Joules." "ausgewählt Radioknopf"
 check "Down: the speed option, selected" press Down "Meter pro Sekunde." "ausgewählt Radioknopf"
 check "Up: the energy option, selected" press Up "Joules." "ausgewählt Radioknopf"
 check "Up: the mass option, selected" press Up "$mass" "ausgewählt Radioknopf"
@@ -134,13 +175,19 @@ check "Down: the energy option again" press Down "Joules." "ausgewählt Radiokno
 
 check "Tab: into the mass field" press Tab "$mass Text"
 check "typing 10 there" type_digits 10
+# Qt's own texts, as the program shows them: Orca says nothing when the menu opens.
+xdotool key Menu
+check "Menu: the field's context menu opens" eventually 20 menu_open
+check "Down: its first item and its shortcut, in German" press Down "Rückgängig"$'\t'"Strg+Z"
+check "Escape: back in the mass field" press Escape "Morvelant" "$mass Text" "10"
 check "Tab: the energy field is still the read-only one" press Tab "Joules nur lesbar Text"
 check "Tab: the speed field" press Tab "Meter pro Sekunde Text"
 check "typing 100 there" type_digits 100
 check "Tab: Morvelant" press Tab "Morvelant Druckknopf"
 check "Space computes: Orca speaks the result with its field's name at once" \
-    press space "Joules: 50"
-check "Shift+Tab: the speed field" press shift+Tab "Meter pro Sekunde Text"
+    press space "Benachrichtigung Joules: 50."
+# A field that holds a number is named before its text is read.
+check "Shift+Tab: the speed field, then its number" press shift+Tab "Meter pro Sekunde Text" "100"
 check "Shift+Tab: the energy field with its result" press shift+Tab "Joules nur lesbar Text" "50"
 
 finish

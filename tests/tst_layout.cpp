@@ -4,6 +4,7 @@
 // window at that setting into the test artifacts.
 
 #include "recorded_form.h"
+#include "window/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,11 +17,6 @@
 #include <QTest>
 
 namespace {
-
-int pixels(int twips, int dotsPerInch)
-{
-    return qRound(twips * dotsPerInch / 1440.0);
-}
 
 // Why part of `box` (in the widget's coordinates) cannot be seen: the widget's or a
 // container's edge cuts it, or a control drawn above covers it. Empty when the whole box shows.
@@ -76,6 +72,8 @@ class LayoutTest : public QObject {
 private slots:
     void cleanup();
     void settingTakesEffect();
+    void twipsToPixels_data();
+    void twipsToPixels();
     void windowSize();
     void controlsWhereLaidOut_data();
     void controlsWhereLaidOut();
@@ -103,12 +101,35 @@ void LayoutTest::settingTakesEffect()
              scaleFactor.isEmpty() ? 1.0 : scaleFactor.toDouble());
 }
 
+void LayoutTest::twipsToPixels_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("15 twips a pixel at 96") << 6645 << 96 << 443;
+    QTest::newRow("below half a pixel") << 7 << 96 << 0;
+    QTest::newRow("above half a pixel") << 8 << 96 << 1;
+    QTest::newRow("three quarters of a pixel at 120") << 6645 << 120 << 554;
+    QTest::newRow("half a pixel at 144 rounds up") << 6645 << 144 << 665;
+}
+
+// The conversion the layout takes every edge through; the checks below use it too.
+void LayoutTest::twipsToPixels()
+{
+    QFETCH(int, twips);
+    QFETCH(int, dotsPerInch);
+    QFETCH(int, pixels);
+    QCOMPARE(pixelsFromTwips(twips, dotsPerInch), pixels);
+}
+
 void LayoutTest::windowSize()
 {
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
 
-    const QSize expected(pixels(6645, form.logicalDpiX()), pixels(2760, form.logicalDpiY()));
+    const QSize expected(pixelsFromTwips(6645, form.logicalDpiX()),
+                         pixelsFromTwips(2760, form.logicalDpiY()));
     QCOMPARE(form.size(), expected);
     QCOMPARE(form.minimumSize(), expected);
     QCOMPARE(form.maximumSize(), expected);
@@ -160,8 +181,9 @@ void LayoutTest::controlsWhereLaidOut()
     QVERIFY(control);
     const int dpiX = recorded.form.logicalDpiX();
     const int dpiY = recorded.form.logicalDpiY();
-    const QRect laidOut(QPoint(pixels(left, dpiX), pixels(top, dpiY)),
-                        QPoint(pixels(left + width, dpiX) - 1, pixels(top + height, dpiY) - 1));
+    const QRect laidOut(QPoint(pixelsFromTwips(left, dpiX), pixelsFromTwips(top, dpiY)),
+                        QPoint(pixelsFromTwips(left + width, dpiX) - 1,
+                               pixelsFromTwips(top + height, dpiY) - 1));
 
     const auto* optionButton = qobject_cast<const QRadioButton*>(control);
     if (!optionButton) {

@@ -9,12 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
 program=$1
 
-# Centres of controls, from the layout's twips, 15 to a pixel.
-gewicht_x=$(((120 + 3840 + 2175 / 2) / 15)) gewicht_y=$(((530 + 375 / 2) / 15))
-buttons_y=$(((2160 + 495 / 2) / 15))
-info_x=$(((120 + 495 / 2) / 15))
-morvelant_x=$(((2400 + 2055 / 2) / 15))
-beenden_x=$(((5040 + 1335 / 2) / 15))
+mass="Gewicht des Geschoßes (g)"
 
 ours_active() {
     local active
@@ -31,15 +26,15 @@ start_program "$program"
 check "after start the window is active" eventually 30 ours_active
 check "after start the focus is on Morvelant" eventually 30 focus_is "push button:Morvelant"
 
-click_in_window "$gewicht_x" "$gewicht_y"
+click_on "text:$mass"
 xdotool type --delay 50 12
-check "typed keys reach the field clicked into" eventually 20 text_is "Gewicht des Geschoßes (g)" 12
+check "typed keys reach the field clicked into" eventually 20 text_is "$mass" 12
 
 # A help box, then a compute box (no speed typed): each closed with Return gives the focus back
 # to the button that opened it, and Tab goes on from there.
-for opened in "Info:$info_x:radio button:Joules" "Morvelant:$morvelant_x:push button:Beenden"; do
-    IFS=: read -r button x next_role next_name <<<"$opened"
-    click_in_window "$x" "$buttons_y"
+for opened in "Info:radio button:Joules" "Morvelant:push button:Beenden"; do
+    IFS=: read -r button next_role next_name <<<"$opened"
+    click_on "push button:$button"
     check "$button opens a message box" eventually 20 box_open
     check "the box of $button takes the focus" eventually 20 focus_is "push button:OK"
     xdotool key Return
@@ -50,6 +45,6 @@ for opened in "Info:$info_x:radio button:Joules" "Morvelant:$morvelant_x:push bu
     check "Tab then moves on to $next_name" eventually 20 focus_is "$next_role:$next_name"
 done
 
-click_in_window "$beenden_x" "$buttons_y"
+click_on "push button:Beenden"
 check "Beenden ends the program with status 0" ends_by_itself 20
 finish

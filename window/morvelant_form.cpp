@@ -8,6 +8,7 @@
 #include "platform/enter_key.h"
 #include "platform/system_colour.h"
 #include "platform/window_system.h"
+#include "window/twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -88,24 +89,15 @@ const ControlLayout controlTable[] = {
 constexpr int clientWidthTwips = 6645;
 constexpr int clientHeightTwips = 2760;
 
-constexpr double twipsPerInch = 1440.0;
-
-// How many pixels make an inch is the window's logical DPI: 96 under Qt's own scaling, more
-// where the desktop asks for larger type.
-int pixels(int twips, int dotsPerInch)
-{
-    return qRound(twips * dotsPerInch / twipsPerInch);
-}
-
 // Each edge is converted on its own, so that controls that meet in twips meet in pixels.
 QRect pixelRect(const ControlLayout& row, const QWidget* window)
 {
     const int dpiX = window->logicalDpiX();
     const int dpiY = window->logicalDpiY();
-    const int left = pixels(row.left, dpiX);
-    const int top = pixels(row.top, dpiY);
-    return QRect(left, top, pixels(row.left + row.width, dpiX) - left,
-                 pixels(row.top + row.height, dpiY) - top);
+    const int left = pixelsFromTwips(row.left, dpiX);
+    const int top = pixelsFromTwips(row.top, dpiY);
+    return QRect(left, top, pixelsFromTwips(row.left + row.width, dpiX) - left,
+                 pixelsFromTwips(row.top + row.height, dpiY) - top);
 }
 
 // An option button shows nothing but its selection mark; where the layout leaves less room
@@ -168,8 +160,8 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     // On Windows the fixed size also needs a thin frame, or the frame offers to resize.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(pixels(clientWidthTwips, logicalDpiX()),
-                 pixels(clientHeightTwips, logicalDpiY()));
+    setFixedSize(pixelsFromTwips(clientWidthTwips, logicalDpiX()),
+                 pixelsFromTwips(clientHeightTwips, logicalDpiY()));
     setWindowIcon(platform::programIcon());
     platform::keepOffTaskBar(this);
 
