@@ -169,6 +169,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
                  pixels(clientHeightTwips, logicalDpiY()));
     setWindowIcon(platform::programIcon());
     platform::keepOffTaskBar(this);
+    platform::letWindowManagerFocus(this);
 
     buildControls();
     nameAfterLabels();
