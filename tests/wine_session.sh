@@ -100,7 +100,7 @@ copy_with() {
 # box_title and box_text from the copy: title, text and buttons between dashed lines.
 read_box() {
     box_title='' box_text=
-    eventually 20 box_open || { echo "     no message box"; return 1; }
+    eventually 10 box_open || { echo "     no message box"; return 1; }
     local box=$box_id copied
     eventually 20 has_keyboard "$box" || { echo "     the box did not get the keyboard"; return 1; }
     copied=$(copy_with ctrl+c) || { echo "     Ctrl+C copied nothing"; return 1; }
@@ -112,7 +112,7 @@ read_box() {
     # a repeat.
     xdotool keydown Return
     eventually 20 window_gone "$box" || { xdotool keyup Return; echo "     Return did not close the box"; return 1; }
-    eventually 20 keyboard_back
+    eventually 10 keyboard_back
     xdotool keyup Return
 }
 
@@ -141,7 +141,7 @@ messages_are() {
         [ "$box_text" = "$expected" ] || { echo "     expected '$expected', seen '$box_text'"; outcome=1; }
     done
     [ "${#seen[@]}" -eq "$#" ] || echo "     ${#seen[@]} of $# boxes seen"
-    eventually 20 ours_active || { echo "     the window has not got the keyboard back"; outcome=1; }
+    eventually 10 ours_active || { echo "     the window has not got the keyboard back"; outcome=1; }
     box_open && { outcome=1; close_stray_boxes; }
     return "$outcome"
 }
