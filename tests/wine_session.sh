@@ -165,6 +165,10 @@ press_and_slide_off() {
         mousedown 1 mousemove_relative --sync -- -$(pixels 600) 0 mouseup 1
 }
 
+# keys KEY...: the keys pressed one after another at a typist's pace rather than xdotool's 12 ms;
+# at that pace, under load, a chain of keys once ended without the second box it should give.
+keys() { xdotool key --delay 60 "$@"; }
+
 # type_into NAME TEXT: a click into the field, all of its text selected and the keys of TEXT typed
 # over it; an empty TEXT deletes it.
 type_into() {
@@ -214,17 +218,25 @@ session() {
     check "the client area, ${client_width}x${client_height} at $dpi DPI, inside Wine's frame" find_client_area
 
     # The keyboard alone, from the start: the focus on Morvelant, the window active by itself.
-    check "the window is active after start" eventually 30 ours_active
-    xdotool key Return
+    # Without the keyboard every step below would fail only after its deadlines.
+    if ! eventually 30 ours_active; then
+        echo "FAIL the window is active after start: no key reaches it, the rest of this run is left out"
+        failures=$((failures + 1))
+        kill "$program_pid"
+        wait "$program_pid" || true
+        return
+    fi
+    echo "ok   the window is active after start"
+    keys Return
     check "Enter on Morvelant: both empty fields reported, mass first" \
         messages_are "$(kein "$mass")" "$(kein "$speed")"
-    xdotool key Tab Tab Return
+    keys Tab Tab Return
     check "Tab, Tab, Enter: Formeln shows the formulas" messages_are "$formula_text"
-    xdotool key Tab space
+    keys Tab space
     check "Tab, Space: Info names the install folder" messages_are "$info_text"
     # Tab reaches the selected option, Space keeps it, Down selects speed; then the fields in
     # order: mass, energy, the locked speed; then Morvelant.
-    xdotool key Tab space Down Tab 0 Tab 1 comma 2 comma 3 Tab 9 Tab Return
+    keys Tab space Down Tab 0 Tab 1 comma 2 comma 3 Tab 9 Tab Return
     check "Down selects speed: mass too low, energy unreadable, in field order" \
         messages_are "$(zu_niedrig "$mass")" "$(ungueltig "$energy")"
 
@@ -242,7 +254,7 @@ session() {
     check "mass computed: 1000${mark}5 g, without grouping" field_is Gewicht "1000${mark}5"
     # Pressed and slid off, the speed option has the focus but is not selected; Space selects it.
     press_and_slide_off speed_option
-    xdotool key space
+    keys space
     type_into Joules "8${mark}004"
     click Morvelant
     check "Space selects the focused option; speed computed: 4 m/s" field_is msek 4
@@ -259,18 +271,18 @@ session() {
     type_into msek 3
     click Info
     check "Info by a click" messages_are "$info_text"
-    xdotool key Tab Tab Tab Tab Down Down Up Tab Tab Tab Tab Return
+    keys Tab Tab Tab Tab Down Down Up Tab Tab Tab Tab Return
     check "the arrow keys select energy; computed by Enter: 4${mark}50225 J" \
         field_is Joules "4${mark}50225"
     click Morvelant # the focus back from the field read; computes the same energy again
 
     case $ending in
     Beenden)
-        xdotool key Tab Return
+        keys Tab Return
         check "Tab from Morvelant, Enter on Beenden: the program ends with status 0" ends_by_itself 30
         ;;
     Alt+F4)
-        xdotool key alt+F4
+        keys alt+F4
         check "Alt+F4 ends the program with status 0" ends_by_itself 30
         ;;
     esac
