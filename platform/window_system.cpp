@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -64,6 +65,32 @@ void keepOffTaskBar(QWidget* window)
 
 // Windows keeps a tool window off the task bar by itself.
 void keepOffTaskBar(QWidget*) {}
+
+#endif
+
+#ifdef Q_OS_WIN
+
+// Wine hands a tool window that has no owner to the X window manager as a normal window kept off
+// the task bar, and openbox never gives such a window the focus by itself: neither when it
+// appears nor when a message box over it closes, and Wine cannot ask for it. An owned tool
+// window is a dialog to the window manager, which it does focus. The owner is a window that is
+// never shown; on Windows itself an owned tool window looks and behaves the same.
+void letWindowManagerFocus(QWidget* window)
+{
+    // One owner for every window, kept until the process ends: destroying an owner destroys
+    // the windows it owns, behind Qt's back.
+    static QWindow* const owner = [] {
+        auto* hidden = new QWindow;
+        hidden->create();
+        return hidden;
+    }();
+    window->winId();
+    window->windowHandle()->setTransientParent(owner);
+}
+
+#else
+
+void letWindowManagerFocus(QWidget*) {}
 
 #endif
 

@@ -14,4 +14,8 @@ QIcon programIcon();
 // first shown: the window system reads this when the window appears.
 void keepOffTaskBar(QWidget* window);
 
+// Lets X window managers give the tool window the keyboard focus under Wine, at start and after
+// each message box. Call it before the window is first shown. Does nothing but on Windows.
+void letWindowManagerFocus(QWidget* window);
+
 } // namespace platform

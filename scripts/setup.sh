@@ -31,6 +31,7 @@ test_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev perl nsis
     wine64 fonts-wine locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
+    xclip # the user's session reads texts through the clipboard
 )
 
 # install_missing [APT-GET OPTION...] PACKAGE...: installs those not installed yet. With

@@ -164,6 +164,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
                  pixelsFromTwips(clientHeightTwips, logicalDpiY()));
     setWindowIcon(platform::programIcon());
     platform::keepOffTaskBar(this);
+    platform::letWindowManagerFocus(this);
 
     buildControls();
     nameAfterLabels();

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A user's session in the installed Windows program under Wine, driven only from outside as a
+# person drives it: key presses and mouse clicks on the X server, field texts read through the
+# clipboard (Ctrl+A, Ctrl+C) and message boxes read with Ctrl+C, which copies a Qt message box's
+# title and text. Once under each of the user locales de_DE and en_US at 96 and at 144 DPI.
+# usage (under xvfb-run, with a window manager running and the program installed into
+# $WINEPREFIX): wine_session.sh LOCALE_DIR, where LOCALE_DIR holds de_DE.UTF-8 and en_US.UTF-8
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+locales=$1
+program='C:\Program Files\Morvelant\morvelant.exe'
+wine() { bash "$here/wine.sh" "$@"; }
+
+# Wine's screen DPI, as the display settings of Windows set it; read by each program at its start.
+dpi_key='HKCU\Control Panel\Desktop'
+set_dpi() { wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
+
+# --- Where things are. The layout is in twips; the window converts them at its logical DPI.
+pixels() { echo $((($1 * dpi + 720) / 1440)); }
+# Centres of controls in the client area, in twips.
+declare -A centre=(
+    [Gewicht]="5047 717" [Joules]="5047 1157" [msek]="5047 1627"
+    [mass_option]="3127 727" [energy_option]="3127 1207" [speed_option]="3127 1657"
+    [Info]="367 2407" [Formeln]="1507 2407" [Morvelant]="3427 2407" [Beenden]="5707 2407"
+)
+
+# Wine draws a tool window's frame itself, inside the X window: a border on each side and the
+# caption above the client area. Its size follows from the X window's size and the client area's:
+# the border is the same on the left, right and bottom. Sets client_x and client_y (the client
+# area's upper-left corner on the screen); fails unless the window holds the client area so.
+find_client_area() {
+    local geometry x y width height border caption
+    geometry=$(xwininfo -id "$window_id")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+    width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+    height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+    border=$(((width - client_width) / 2))
+    caption=$((height - client_height - 2 * border))
+    echo "     X window ${width}x${height}, client area ${client_width}x${client_height}:" \
+        "border $border, caption $caption"
+    client_x=$((x + border)) client_y=$((y + border + caption))
+    [ $((width - client_width)) -eq $((2 * border)) ] && [ "$border" -ge 0 ] && [ "$border" -le 10 ] &&
+        [ "$caption" -gt 0 ] && [ "$caption" -le 60 ]
+}
+
+# screen_point NAME: where the centre of that control is on the screen, "X Y".
+screen_point() {
+    local twips_x twips_y
+    read -r twips_x twips_y <<<"${centre[$1]}"
+    echo "$((client_x + $(pixels "$twips_x"))) $((client_y + $(pixels "$twips_y")))"
+}
+
+# click NAME: a left click on the centre of that control.
+click() {
+    # shellcheck disable=SC2046 # the point's two numbers
+    xdotool mousemove --sync $(screen_point "$1") click 1
+}
+
+# --- The window and its message boxes
+# has_keyboard ID: the window manager calls that window active, and Wine has given it the X input
+# focus. The window manager tells first: keys pressed between the two reach nobody.
+has_keyboard() {
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+    [ -n "$active" ] && [ $((active)) -eq "$1" ] && [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]
+}
+ours_active() { has_keyboard "$window_id"; }
+# The program's other visible window titled Morvelant: a message box; sets box_id.
+box_open() {
+    box_id=$(xdotool search --all --onlyvisible --name '^Morvelant$' | grep -vx "$window_id" | head -n 1)
+    [ -n "$box_id" ]
+}
+no_box() { ! box_open; }
+window_gone() {
+    local state
+    state=$(xwininfo -id "$1" 2>/dev/null) || return 0
+    ! grep -q IsViewable <<<"$state"
+}
+
+# --- The clipboard. A marker of our own first, so that a copy that never happens is noticed.
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
+clipboard_is_marker() { [ "$(clipboard)" = "$marker" ]; }
+clipboard_changed() { ! clipboard_is_marker; }
+# copy_with KEY...: presses the keys and prints what they copied.
+copy_with() {
+    marker="nothing copied $RANDOM"
+    # xclip keeps the selection from the background until another program takes it.
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
+    eventually 10 clipboard_is_marker || return 1
+    xdotool key "$@"
+    eventually 10 clipboard_changed || return 1
+    clipboard
+}
+
+# read_box: waits for a message box, copies it with Ctrl+C and closes it with Return. Sets
+# box_title and box_text from the copy: title, text and buttons between dashed lines.
+read_box() {
+    box_title='' box_text=
+    eventually 10 box_open || { echo "     no message box"; return 1; }
+    local box=$box_id copied
+    eventually 20 has_keyboard "$box" || { echo "     the box did not get the keyboard"; return 1; }
+    copied=$(copy_with ctrl+c) || { echo "     Ctrl+C copied nothing"; return 1; }
+    box_title=$(awk '/^-+$/ { n++; next } n == 1' <<<"$copied")
+    box_text=$(awk '/^-+$/ { n++; next } n == 2' <<<"$copied")
+    # Released once the box has gone and the keyboard is back, as a person's key is: xdotool's
+    # own tap releases it within a millisecond, at the closing box's X window, where Wine drops
+    # the release; Wine then takes Return for held down, and the window ignores the next press as
+    # a repeat.
+    xdotool keydown Return
+    eventually 20 window_gone "$box" || { xdotool keyup Return; echo "     Return did not close the box"; return 1; }
+    eventually 10 keyboard_back
+    xdotool keyup Return
+}
+
+# keyboard_back: the window or the next message box has the keyboard.
+keyboard_back() { ours_active || { box_open && has_keyboard "$box_id"; }; }
+
+# close_stray_boxes: reads and closes the boxes that a failed step left open, so that the next
+# steps start from the window again.
+close_stray_boxes() {
+    local _
+    for _ in 1 2 3; do
+        box_open || return 0
+        read_box || return 0
+        echo "     a message box was open: '$box_text'"
+    done
+}
+
+# messages_are TEXT...: exactly these message boxes, in this order, each titled Morvelant; then
+# the window has the keyboard again, with no box left.
+messages_are() {
+    local expected seen=() outcome=0
+    for expected in "$@"; do
+        read_box || { outcome=1; break; }
+        seen+=("$box_text")
+        [ "$box_title" = Morvelant ] || { echo "     a box titled '$box_title'"; outcome=1; }
+        [ "$box_text" = "$expected" ] || { echo "     expected '$expected', seen '$box_text'"; outcome=1; }
+    done
+    [ "${#seen[@]}" -eq "$#" ] || echo "     ${#seen[@]} of $# boxes seen"
+    eventually 10 ours_active || { echo "     the window has not got the keyboard back"; outcome=1; }
+    box_open && { outcome=1; close_stray_boxes; }
+    return "$outcome"
+}
+
+# field_is NAME TEXT: a click into the field, and its whole text copied, is TEXT.
+field_is() {
+    local text
+    click "$1"
+    text=$(copy_with ctrl+a ctrl+c) || { echo "     nothing copied from $1"; close_stray_boxes; return 1; }
+    if box_open; then
+        close_stray_boxes
+        return 1
+    fi
+    [ "$text" = "$2" ] || { echo "     $1 holds '$text', expected '$2'"; return 1; }
+}
+
+# press_and_slide_off NAME: the mouse button pressed on the control and released beside it.
+press_and_slide_off() {
+    # shellcheck disable=SC2046 # the point's two numbers
+    xdotool mousemove --sync $(screen_point "$1") \
+        mousedown 1 mousemove_relative --sync -- -$(pixels 600) 0 mouseup 1
+}
+
+# keys KEY...: the keys pressed one after another at a typist's pace rather than xdotool's 12 ms;
+# at that pace, under load, a chain of keys once ended without the second box it should give.
+keys() { xdotool key --delay 60 "$@"; }
+
+# type_into NAME TEXT: a click into the field, all of its text selected and the keys of TEXT typed
+# over it; an empty TEXT deletes it.
+type_into() {
+    click "$1"
+    xdotool key ctrl+a
+    if [ -n "$2" ]; then xdotool type --delay 30 "$2"; else xdotool key BackSpace; fi
+}
+
+kein() { echo "Kein Wert bei '$1'"; }
+ungueltig() { echo "Ungültiger Wert bei '$1'"; }
+zu_hoch() { echo "Zu hoher Wert bei '$1'"; }
+zu_niedrig() { echo "Zu niedriger Wert bei '$1'"; }
+mass="Gewicht des Geschoßes" energy=Joules speed="Meter pro Sekunde"
+
+info_text=$(printf '%s\n' "Info :" "Programm-Version 2.1" \
+    "Dieses Programm wurde von Velkor. programmiert." \
+    "Gedacht für die Webseite : www.morvelant.example" "" \
+    "Dieses Programm liegt im Ordner :" 'C:\Program Files\Morvelant')
+formula_text=$(printf '%s\n' "Die Formeln für die Berechnung:" "" "" \
+    "Joule = 1 / 2 * (gramm) / 1000 * (mSec * mSec)" "" \
+    "mSec = Sqr((joule) / (1 / 2 * (gramm) / 1000))" "" \
+    "Gramm = ((joule) / (mSec * mSec)) * 2 * 1000" "" "" \
+    "Info:" "/ = Geteiltdurch" "* = Mal" "- = minus" "+ = Plus" "sqr = Quadrat-Wurzel" "" \
+    "Joule = Joule (Veriabel)" "mSec = Meter pro Sekunde (Veriabel)" \
+    "Gramm = Gramm (Gewicht) (Veriabel)")
+
+# session LOCALE DPI ENDING: one session; ENDING is "Beenden" (Enter on it) or "Alt+F4".
+session() {
+    local locale=$1 ending=$3 started=$SECONDS
+    dpi=$2
+    client_width=$(pixels 6645) client_height=$(pixels 2760)
+    # The user's way of writing 1000,5 g, with its grouping, with letters typed in between;
+    # the results as the locale writes them.
+    local typed_mass grouped_mass mark
+    case $locale in
+    de_DE) typed_mass=1.0a00,5x grouped_mass=1.000,5 mark=, ;;
+    en_US) typed_mass=1,0a00.5x grouped_mass=1,000.5 mark=. ;;
+    esac
+    echo "== $locale at $dpi DPI"
+    set_dpi "$dpi"
+    (cd "$installed" && exec env LOCPATH="$locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
+        bash "$here/wine.sh" "$program") &
+    program_pid=$!
+    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
+    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; failures=$((failures + 1)); return; }
+    check "the window paints its controls" eventually 30 window_painted
+    check "the client area, ${client_width}x${client_height} at $dpi DPI, inside Wine's frame" find_client_area
+
+    # The keyboard alone, from the start: the focus on Morvelant, the window active by itself.
+    # Without the keyboard every step below would fail only after its deadlines.
+    if ! eventually 30 ours_active; then
+        echo "FAIL the window is active after start: no key reaches it, the rest of this run is left out"
+        failures=$((failures + 1))
+        kill "$program_pid"
+        wait "$program_pid" || true
+        return
+    fi
+    echo "ok   the window is active after start"
+    keys Return
+    check "Enter on Morvelant: both empty fields reported, mass first" \
+        messages_are "$(kein "$mass")" "$(kein "$speed")"
+    keys Tab Tab Return
+    check "Tab, Tab, Enter: Formeln shows the formulas" messages_are "$formula_text"
+    keys Tab space
+    check "Tab, Space: Info names the install folder" messages_are "$info_text"
+    # Tab reaches the selected option, Space keeps it, Down selects speed; then the fields in
+    # order: mass, energy, the locked speed; then Morvelant.
+    keys Tab space Down Tab 0 Tab 1 comma 2 comma 3 Tab 9 Tab Return
+    check "Down selects speed: mass too low, energy unreadable, in field order" \
+        messages_are "$(zu_niedrig "$mass")" "$(ungueltig "$energy")"
+
+    # With the mouse: typed letters dropped, each quantity computed.
+    click energy_option
+    type_into Gewicht "$typed_mass"
+    check "letters typed into the mass are dropped: $grouped_mass" field_is Gewicht "$grouped_mass"
+    type_into msek 2y
+    click Morvelant
+    check "energy computed: 2${mark}001 J" field_is Joules "2${mark}001"
+    xdotool type 7
+    check "the locked field refuses typed digits" field_is Joules "2${mark}001"
+    click mass_option
+    click Morvelant
+    check "mass computed: 1000${mark}5 g, without grouping" field_is Gewicht "1000${mark}5"
+    # Pressed and slid off, the speed option has the focus but is not selected; Space selects it.
+    press_and_slide_off speed_option
+    keys space
+    type_into Joules "8${mark}004"
+    click Morvelant
+    check "Space selects the focused option; speed computed: 4 m/s" field_is msek 4
+    click mass_option
+    type_into Joules 2000000
+    type_into msek ""
+    click Morvelant
+    check "energy too high, speed empty, in field order" \
+        messages_are "$(zu_hoch "$energy")" "$(kein "$speed")"
+
+    # The keyboard alone after a box clicked open: from Info, Tab reaches the fields and then the
+    # selected mass option, at its own place; Down, Down, Up select energy; Tab goes on through the
+    # fields to Morvelant, and Enter computes the energy.
+    type_into msek 3
+    click Info
+    check "Info by a click" messages_are "$info_text"
+    keys Tab Tab Tab Tab Down Down Up Tab Tab Tab Tab Return
+    check "the arrow keys select energy; computed by Enter: 4${mark}50225 J" \
+        field_is Joules "4${mark}50225"
+    click Morvelant # the focus back from the field read; computes the same energy again
+
+    case $ending in
+    Beenden)
+        keys Tab Return
+        check "Tab from Morvelant, Enter on Beenden: the program ends with status 0" ends_by_itself 30
+        ;;
+    Alt+F4)
+        keys alt+F4
+        check "Alt+F4 ends the program with status 0" ends_by_itself 30
+        ;;
+    esac
+    echo "     session took $((SECONDS - started)) s"
+}
+
+installed="$WINEPREFIX/drive_c/Program Files/Morvelant"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || start_window_manager
+session de_DE 96 Beenden
+session en_US 96 Alt+F4
+session de_DE 144 Alt+F4
+session en_US 144 Beenden
+finish
