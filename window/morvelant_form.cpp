@@ -2,13 +2,13 @@
 #include "window/morvelant_form.h"
 
 #include "window/quantities.h"
+#include "window/twips.h"
 
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/enter_key.h"
 #include "platform/system_colour.h"
 #include "platform/window_system.h"
-#include "window/twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
