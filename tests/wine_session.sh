@@ -5,11 +5,14 @@
 # clipboard (Ctrl+A, Ctrl+C) and message boxes read with Ctrl+C, which copies a Qt message box's
 # title and text. Once under each of the user locales de_DE and en_US at 96 and at 144 DPI.
 # usage (under xvfb-run, with a window manager running and the program installed into
-# $WINEPREFIX): wine_session.sh LOCALE_DIR, where LOCALE_DIR holds de_DE.UTF-8 and en_US.UTF-8
+# $WINEPREFIX): wine_session.sh LOCALE_DIR LAYOUT_REPORT, where LOCALE_DIR holds de_DE.UTF-8 and
+# en_US.UTF-8 and LAYOUT_REPORT is the Windows build's window_picture.exe, which prints where the
+# window's controls lie
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 locales=$1
+layout_report=$2
 program='C:\Program Files\Morvelant\morvelant.exe'
 wine() { bash "$here/wine.sh" "$@"; }
 
@@ -18,14 +21,19 @@ dpi_key='HKCU\Control Panel\Desktop'
 set_dpi() { wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
 
-# --- Where things are. The layout is in twips; the window converts them at its logical DPI.
-pixels() { echo $((($1 * dpi + 720) / 1440)); }
-# Centres of controls in the client area, in twips.
-declare -A centre=(
-    [Gewicht]="5047 717" [Joules]="5047 1157" [msek]="5047 1627"
-    [mass_option]="3127 727" [energy_option]="3127 1207" [speed_option]="3127 1657"
-    [Info]="367 2407" [Formeln]="1507 2407" [Morvelant]="3427 2407" [Beenden]="5707 2407"
-)
+# --- Where things are: the window's size and its controls' places in the client area, as the
+# program's own layout makes them at Wine's DPI (NAME LEFT TOP WIDTH HEIGHT a line).
+# read_layout: runs the layout's report under the DPI just set; sets controls, client_width and
+# client_height.
+read_layout() {
+    controls=$(wine "$layout_report" --controls | tr -d '\r')
+    read -r _ _ _ client_width client_height < <(grep '^Morvelant_Form ' <<<"$controls")
+    [ -n "$client_width" ] && [ -n "$client_height" ]
+}
+# is_about A B: the two whole numbers differ by at most 1, as pixels rounded on their own may.
+is_about() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+# control NAME: that control's "LEFT TOP WIDTH HEIGHT" in the client area.
+control() { awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$controls"; }
 
 # Wine draws a tool window's frame itself, inside the X window: a border on each side and the
 # caption above the client area. Its size follows from the X window's size and the client area's:
@@ -49,9 +57,10 @@ find_client_area() {
 
 # screen_point NAME: where the centre of that control is on the screen, "X Y".
 screen_point() {
-    local twips_x twips_y
-    read -r twips_x twips_y <<<"${centre[$1]}"
-    echo "$((client_x + $(pixels "$twips_x"))) $((client_y + $(pixels "$twips_y")))"
+    local left top width height
+    read -r left top width height < <(control "$1")
+    [ -n "$height" ] || { echo "no control named $1 in the layout" >&2; return 1; }
+    echo "$((client_x + left + width / 2)) $((client_y + top + height / 2))"
 }
 
 # click NAME: a left click on the centre of that control.
@@ -158,11 +167,14 @@ field_is() {
     [ "$text" = "$2" ] || { echo "     $1 holds '$text', expected '$2'"; return 1; }
 }
 
-# press_and_slide_off NAME: the mouse button pressed on the control and released beside it.
+# press_and_slide_off NAME: the mouse button pressed on the control and released twice its width
+# to the left of it.
 press_and_slide_off() {
+    local width
+    width=$(control "$1" | cut -d' ' -f3)
     # shellcheck disable=SC2046 # the point's two numbers
     xdotool mousemove --sync $(screen_point "$1") \
-        mousedown 1 mousemove_relative --sync -- -$(pixels 600) 0 mouseup 1
+        mousedown 1 mousemove_relative --sync -- -$((2 * width)) 0 mouseup 1
 }
 
 # keys KEY...: the keys pressed one after another at a typist's pace rather than xdotool's 12 ms;
@@ -199,7 +211,6 @@ formula_text=$(printf '%s\n' "Die Formeln für die Berechnung:" "" "" \
 session() {
     local locale=$1 ending=$3 started=$SECONDS
     dpi=$2
-    client_width=$(pixels 6645) client_height=$(pixels 2760)
     # The user's way of writing 1000,5 g, with its grouping, with letters typed in between;
     # the results as the locale writes them.
     local typed_mass grouped_mass mark
@@ -209,6 +220,14 @@ session() {
     esac
     echo "== $locale at $dpi DPI"
     set_dpi "$dpi"
+    read_layout || { echo "FAIL the layout's report at $dpi DPI"; failures=$((failures + 1)); return; }
+    # The window grows with Wine's DPI, from its size in the runs at 96 DPI, which come first.
+    if [ "$dpi" -eq 96 ]; then
+        width_at_96=$client_width
+    else
+        check "the window at $dpi DPI is $dpi/96 times as wide as at 96 DPI" \
+            is_about "$client_width" $((width_at_96 * dpi / 96))
+    fi
     (cd "$installed" && exec env LOCPATH="$locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
         bash "$here/wine.sh" "$program") &
     program_pid=$!
@@ -241,27 +260,27 @@ session() {
         messages_are "$(zu_niedrig "$mass")" "$(ungueltig "$energy")"
 
     # With the mouse: typed letters dropped, each quantity computed.
-    click energy_option
+    click Joules_Check
     type_into Gewicht "$typed_mass"
     check "letters typed into the mass are dropped: $grouped_mass" field_is Gewicht "$grouped_mass"
     type_into msek 2y
-    click Morvelant
+    click morvelant
     check "energy computed: 2${mark}001 J" field_is Joules "2${mark}001"
     xdotool type 7
     check "the locked field refuses typed digits" field_is Joules "2${mark}001"
-    click mass_option
-    click Morvelant
+    click Gewicht_check
+    click morvelant
     check "mass computed: 1000${mark}5 g, without grouping" field_is Gewicht "1000${mark}5"
     # Pressed and slid off, the speed option has the focus but is not selected; Space selects it.
-    press_and_slide_off speed_option
+    press_and_slide_off Msek_check
     keys space
     type_into Joules "8${mark}004"
-    click Morvelant
+    click morvelant
     check "Space selects the focused option; speed computed: 4 m/s" field_is msek 4
-    click mass_option
+    click Gewicht_check
     type_into Joules 2000000
     type_into msek ""
-    click Morvelant
+    click morvelant
     check "energy too high, speed empty, in field order" \
         messages_are "$(zu_hoch "$energy")" "$(kein "$speed")"
 
@@ -269,12 +288,12 @@ session() {
     # selected mass option, at its own place; Down, Down, Up select energy; Tab goes on through the
     # fields to Morvelant, and Enter computes the energy.
     type_into msek 3
-    click Info
+    click info
     check "Info by a click" messages_are "$info_text"
     keys Tab Tab Tab Tab Down Down Up Tab Tab Tab Tab Return
     check "the arrow keys select energy; computed by Enter: 4${mark}50225 J" \
         field_is Joules "4${mark}50225"
-    click Morvelant # the focus back from the field read; computes the same energy again
+    click morvelant # the focus back from the field read; computes the same energy again
 
     case $ending in
     Beenden)
