@@ -21,6 +21,14 @@ dpi_key='HKCU\Control Panel\Desktop'
 set_dpi() { wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 trap 'wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
 
+# A person's press of Return gives one key press. The X server repeats a key that xdotool holds
+# down, as it does a real one, and under load the hold below that closes a box lasts long enough
+# for repeats, which close the next box unseen; so this server repeats no key.
+/usr/bin/python3 -c 'from Xlib import X, display
+server = display.Display()
+server.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+server.sync()'
+
 # --- Where things are: the window's size and its controls' places in the client area, as the
 # program's own layout makes them at Wine's DPI (NAME LEFT TOP WIDTH HEIGHT a line).
 # read_layout: runs the layout's report under the DPI just set; sets controls, client_width and

@@ -10,18 +10,22 @@
 
 namespace {
 
-// One line for the window and one for each named control: NAME LEFT TOP WIDTH HEIGHT, in
-// pixels of the window's client area.
+// One line for the window and one for each named control: NAME LEFT TOP WIDTH HEIGHT, in the
+// screen's own pixels of the window's client area: where the window system scales Qt's pixels
+// (Windows at 144 DPI: one and a half to one), these are the scaled ones, which clicks land on.
 void printControls(const Morvelant_Form& window)
 {
+    const qreal ratio = window.devicePixelRatioF();
+    const auto onScreen = [ratio](int pixels) { return qRound(pixels * ratio); };
     QTextStream out(stdout);
-    out << window.objectName() << " 0 0 " << window.width() << ' ' << window.height() << '\n';
+    const auto printLine = [&](const QString& name, QPoint topLeft, QSize size) {
+        out << name << ' ' << onScreen(topLeft.x()) << ' ' << onScreen(topLeft.y()) << ' '
+            << onScreen(size.width()) << ' ' << onScreen(size.height()) << '\n';
+    };
+    printLine(window.objectName(), QPoint(0, 0), window.size());
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty())
-            continue;
-        const QPoint topLeft = control->mapTo(&window, QPoint(0, 0));
-        out << control->objectName() << ' ' << topLeft.x() << ' ' << topLeft.y() << ' '
-            << control->width() << ' ' << control->height() << '\n';
+        if (!control->objectName().isEmpty())
+            printLine(control->objectName(), control->mapTo(&window, QPoint(0, 0)), control->size());
     }
 }
 
