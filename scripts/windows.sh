@@ -19,7 +19,7 @@ build_windows() {
     build_qt_windows
     build build-windows Release all \
         -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/wine.sh"
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh"
 }
 
 # check_windows: the Windows checks of build-windows/, with the version its build states.
@@ -27,7 +27,7 @@ check_windows() {
     local version
     read -ra version <build-windows/version.txt
     xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
-        bash tests/windows.sh build-windows "${version[@]}"
+        bash tests/windows/windows.sh build-windows "${version[@]}"
 }
 
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0

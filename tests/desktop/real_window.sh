@@ -4,7 +4,7 @@
 # window, and the two ways of ending the program. Saves a screenshot of the window.
 # usage (under xvfb-run): real_window.sh PROGRAM WINDOW_PICTURE SCREENSHOT.png
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 program=$1
 window_picture=$2
 screenshot=$3

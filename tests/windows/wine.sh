@@ -6,7 +6,7 @@
 # Windows build.
 # usage: wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
-export WINEPREFIX=${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-windows/wine-prefix}
+export WINEPREFIX=${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows/wine-prefix}
 # No Mono or Gecko: nothing here needs them, and Wine would ask to download them.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -5,8 +5,8 @@
 # its result, and Beenden ends the program with status 0.
 # usage (under dbus-run-session): wayland.sh PROGRAM
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh" # ends_by_itself
-source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh" # ends_by_itself
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/accessibility.sh"
 program=$1
 
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -8,7 +8,7 @@
 # field's name.
 # usage (under xvfb-run and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 program=$1
 artifacts=$2
 

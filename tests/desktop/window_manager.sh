@@ -5,8 +5,8 @@
 # and the keyboard focus is where the user left it. Reads the focus through the accessibility bus.
 # usage (under xvfb-run and dbus-run-session): window_manager.sh PROGRAM
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/accessibility.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/accessibility.sh"
 program=$1
 
 mass="Gewicht des Geschoßes (g)"

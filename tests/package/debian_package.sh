@@ -8,8 +8,8 @@
 # development package; then removes the package again. Runs as any user.
 # usage (under xvfb-run): debian_package.sh BUILD_DIR VERSION
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/packages.sh"
 build=$1 version=$2
 
 work=$(mktemp -d)

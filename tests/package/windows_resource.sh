@@ -7,7 +7,7 @@
 #   VERSION as the program states it, NUMBERS the project's three numbers, dot-separated; both
 #   from CMakeLists.txt
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 source_file=$1 version=$2
 # A resource holds four numbers, the last one 0, as "A, B, C, 0".
 numbers="${3//./, }, 0"

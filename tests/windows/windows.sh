@@ -7,7 +7,7 @@
 # usage (under xvfb-run): windows.sh BUILD_WINDOWS_DIR VERSION NUMBERS
 #   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 build=$(cd "$1" 2>/dev/null && pwd) || build=$1
 version=$2 version_numbers=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -23,8 +23,8 @@ if [ ! -f "$exe" ]; then
 fi
 # A build configured from another tree, or older than this one's sources, is not checked.
 configured_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-if [ "$(cd "$configured_from" 2>/dev/null && pwd -P)" != "$(cd "$here/.." && pwd -P)" ]; then
-    echo "FAIL $1 was built from ${configured_from:-an unknown tree}, not from $(cd "$here/.." && pwd)"
+if [ "$(cd "$configured_from" 2>/dev/null && pwd -P)" != "$(cd "$here/../.." && pwd -P)" ]; then
+    echo "FAIL $1 was built from ${configured_from:-an unknown tree}, not from $(cd "$here/../.." && pwd)"
     exit 1
 fi
 pending=$(cmake --build "$build" -- -n 2>&1 || true)
@@ -66,7 +66,7 @@ check "a GUI program, without a console window" gui_program
 check "it imports only the system's DLLs ($(echo $imports))" only_system_dlls
 check "no DLL beside it" no_dll_beside
 check "it carries the German version information and the icon" \
-    bash "$here/windows_resource.sh" "$exe" "$version" "$version_numbers"
+    bash "$here/../package/windows_resource.sh" "$exe" "$version" "$version_numbers"
 
 # --- The installer
 installed="$drive_c/Program Files/Morvelant"
@@ -94,7 +94,7 @@ for locale in de_DE en_US; do
     check "numbers read and written as the user locale $locale has them" \
         env LOCPATH="$work/locale" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
             MORVELANT_USER_LOCALE="$locale" QT_QPA_PLATFORM=offscreen \
-            bash "$here/wine.sh" "$build/tests/tst_compute_command.exe" numbersFollowTheUserLocale
+            bash "$here/wine.sh" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
 done
 
 # --- The installed program, in a window of its own
@@ -142,7 +142,7 @@ nothing_left() {
 check "the uninstaller removes program, Start-menu entry and registry entry" eventually 60 nothing_left
 
 # --- The program's folder as the Info box shows it, for a program at a drive's root: "C:\"
-cp "$build/tests/tst_help_boxes.exe" "$drive_c/"
+cp "$build/tests/unit/window/tst_help_boxes.exe" "$drive_c/"
 check "the Info box names a drive's root as C:\\" \
     env QT_QPA_PLATFORM=offscreen bash "$here/wine.sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
 

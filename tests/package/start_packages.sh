@@ -8,10 +8,10 @@
 # test tool, and that each package of the list is there for one of those files.
 # usage (under xvfb-run): start_packages.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/packages.sh"
 build=$(realpath "$1")
-source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 mapfile -t start_list < <(MORVELANT_LIST_PACKAGES=1 bash "$source_dir/scripts/start.sh")
 echo "     start command installs: ${start_list[*]}"

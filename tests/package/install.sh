@@ -4,7 +4,7 @@
 # centre listing, its manual page and its licence and changelog.
 # usage: install.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 build=$1
 
 prefix=$(mktemp -d)

@@ -9,7 +9,7 @@
 # en_US.UTF-8 and LAYOUT_REPORT is the Windows build's window_picture.exe, which prints where the
 # window's controls lie
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 locales=$1
 layout_report=$2
