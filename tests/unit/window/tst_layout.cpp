@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -82,6 +83,7 @@ private slots:
     void controlsWhereLaidOut();
     void optionButtonsShowTheirWholeMark();
     void captionsShowWhole();
+    void fieldsAndButtonsShowWhole();
     void picture();
 };
 
@@ -203,6 +205,22 @@ void LayoutTest::captionsShowWhole()
                                              form.Formeln, form.morvelant, form.ende};
     for (const QWidget* control : captioned) {
         const QString hidden = hiddenPart(control, captionBox(control));
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+}
+
+// What the user types into or clicks on, whole: a control moved onto another shows here.
+void LayoutTest::fieldsAndButtonsShowWhole()
+{
+    RecordedForm recorded;
+    QList<const QWidget*> controls;
+    for (const QLineEdit* field : recorded.form.findChildren<QLineEdit*>())
+        controls << field;
+    for (const QPushButton* button : recorded.form.findChildren<QPushButton*>())
+        controls << button;
+    QCOMPARE(controls.size(), 7);
+    for (const QWidget* control : controls) {
+        const QString hidden = hiddenPart(control, control->rect());
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
     }
 }
