@@ -297,11 +297,6 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, repeats);
-    RecordedForm clicked;
-    clicked.form.findChild<QPushButton*>(button)->click();
-    // Each button tells something or ends the program, so that a press that is lost shows.
-    QVERIFY(!clicked.messages.isEmpty() || clicked.ends == 1);
-
     ShownForm shown;
     QVERIFY(shown.active());
     auto* pressed = shown.form.findChild<QPushButton*>(button);
@@ -309,6 +304,10 @@ void KeyFilterTest::enterPressesTheFocusedButton()
 
     holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
+    RecordedForm clicked;
+    clicked.form.findChild<QPushButton*>(button)->click();
+    // Each button tells something or ends the program, so that a press that is lost shows.
+    QVERIFY(!clicked.messages.isEmpty() || clicked.ends == 1);
     QCOMPARE(shown.messages, clicked.messages);
     QCOMPARE(shown.ends, clicked.ends);
 }
