@@ -2,6 +2,9 @@
 // A second reference, not the floor: the minimal window with one label. Any window that shows
 // a word makes the toolkit load its font system; this shows what that alone costs.
 
+#include "window/control_table.h"
+#include "window/twips.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -10,7 +13,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFixedSize(443, 184);
+    window.setFixedSize(pixelsFromTwips(clientWidthTwips, window.logicalDpiX()),
+                        pixelsFromTwips(clientHeightTwips, window.logicalDpiY()));
     QLabel label(QStringLiteral("Morvelant"), &window);
     window.show();
     return application.exec();

@@ -2,6 +2,9 @@
 // The floor for start-up and memory: the least a Qt Widgets program does to show one window.
 // It has the calculator's size, so that both paint the same number of pixels.
 
+#include "window/control_table.h"
+#include "window/twips.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -9,7 +12,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFixedSize(443, 184);
+    window.setFixedSize(pixelsFromTwips(clientWidthTwips, window.logicalDpiX()),
+                        pixelsFromTwips(clientHeightTwips, window.logicalDpiY()));
     window.show();
     return application.exec();
 }

@@ -70,11 +70,17 @@ void keepOffTaskBar(QWidget*) {}
 
 #ifdef Q_OS_WIN
 
-// Wine hands a tool window that has no owner to the X window manager as a normal window kept off
-// the task bar, and openbox never gives such a window the focus by itself: neither when it
-// appears nor when a message box over it closes, and Wine cannot ask for it. An owned tool
-// window is a dialog to the window manager, which it does focus. The owner is a window that is
-// never shown; on Windows itself an owned tool window looks and behaves the same.
+// Wine 8 hands a tool window that has no owner to the X window manager as a normal window kept
+// off the task bar (_NET_WM_WINDOW_TYPE_NORMAL, _NET_WM_STATE_SKIP_TASKBAR), and openbox never
+// gives such a window the focus by itself: neither when it appears nor when a message box over
+// it closes. Nor can the program ask for it: Wine's X11 driver sends no _NET_ACTIVE_WINDOW and
+// moves the X focus itself only for windows no window manager manages, so activateWindow(),
+// SetForegroundWindow, SetActiveWindow with SetFocus, hiding and showing again, a box without
+// an owner and a dialog frame each left the keyboard lost. An owned tool window is a dialog to
+// the window manager (_NET_WM_WINDOW_TYPE_DIALOG), which openbox focuses at both times. The
+// owner is a window that is never shown; on Windows itself an owned tool window looks and
+// behaves the same. Without it the user's session under Wine (tests/windows/wine_session.sh)
+// fails: no key reaches the window after start, nor after a box opened by a click.
 void letWindowManagerFocus(QWidget* window)
 {
     // One owner for every window, kept until the process ends: destroying an owner destroys

@@ -17,10 +17,7 @@
 using calculation::Rejection;
 using platform::Boolean;
 
-namespace {
-
-// What the user is told when a field's text fails its check, with the field's name.
-QString rejectionMessage(Rejection rejection, const char* fieldName)
+QString rejectionMessage(Rejection rejection, const Morvelant_Form::Quantity& quantity)
 {
     const char* opening = "Ungültiger Wert bei";
     switch (rejection) {
@@ -36,11 +33,9 @@ QString rejectionMessage(Rejection rejection, const char* fieldName)
     case Rejection::Unreadable:
         break;
     }
-    return QString::fromUtf8(opening) + QStringLiteral(" '") + QString::fromUtf8(fieldName)
-         + u'\'';
+    return QString::fromUtf8(opening) + QStringLiteral(" '")
+         + QString::fromUtf8(quantity.messageName) + u'\'';
 }
-
-} // namespace
 
 QVariant Morvelant_Form::ausrechnen_Joule(const double& mSec, const double& gramm)
 {
@@ -66,7 +61,7 @@ void Morvelant_Form::morvelant_Click()
         this->*input.flag = Boolean::True;
         const auto checked = calculation::checkQuantity(field->text(), QLocale());
         if (const Rejection* rejection = std::get_if<Rejection>(&checked)) {
-            showMessage_(rejectionMessage(*rejection, input.messageName));
+            showMessage_(rejectionMessage(*rejection, input));
             this->*input.flag = Boolean::False;
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/morvelant_form.h"
 
+#include "window/control_table.h"
 #include "window/quantities.h"
 #include "window/twips.h"
 
@@ -26,7 +27,6 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 using platform::Boolean;
 using platform::SystemColour;
@@ -35,27 +35,9 @@ namespace {
 
 using Form = Morvelant_Form;
 
-// A control member of the window; its type decides what kind of control is created.
-using ControlMember = std::variant<QWidget* Form::*, QFrame* Form::*, QLabel* Form::*,
-                                   QLineEdit* Form::*, QRadioButton* Form::*, QPushButton* Form::*>;
-// The control that holds another: the window itself, the panel or a frame.
-using ContainerMember = std::variant<std::monostate, QWidget* Form::*, QFrame* Form::*>;
 constexpr std::monostate inWindow;
 
-// One control of the window. Positions and sizes are in twips, inside the container's client
-// area.
-struct ControlLayout {
-    const char* name;
-    ControlMember control;
-    ContainerMember container;
-    int left, top, width, height;
-    const char* caption;
-    const char* tooltip;
-    int tabIndex;
-};
-
-// Containers come before the controls they hold.
-const ControlLayout controlTable[] = {
+const ControlLayout controlRows[] = {
     {"Background", &Form::Background, inWindow, 0, 0, 6615, 2055, nullptr, nullptr, 4},
     {"Frame", &Form::Frame, &Form::Background, 120, 0, 6375, 1935, nullptr, nullptr, 5},
     {"Label6", &Form::Label6, &Form::Frame, 600, 0, 735, 255, "Angaben", nullptr, 21},
@@ -86,8 +68,11 @@ const ControlLayout controlTable[] = {
     {"ende", &Form::ende, inWindow, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
 
-constexpr int clientWidthTwips = 6645;
-constexpr int clientHeightTwips = 2760;
+} // namespace
+
+const std::span<const ControlLayout> controlTable = controlRows;
+
+namespace {
 
 // Each edge is converted on its own, so that controls that meet in twips meet in pixels.
 QRect pixelRect(const ControlLayout& row, const QWidget* window)

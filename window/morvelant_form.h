@@ -59,6 +59,14 @@ public:
     platform::Boolean GewichtOK = platform::Boolean::False;
     platform::Boolean JoulesOK = platform::Boolean::False;
 
+    // What belongs to each quantity, one row each, in the order mass, energy, speed: the order
+    // in which the fields are checked and the options asked which is selected.
+    struct Quantity;
+    static const Quantity quantities[3];
+    static constexpr int massRow = 0;
+    static constexpr int energyRow = 1;
+    static constexpr int speedRow = 2;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,13 +80,6 @@ private:
     void fitFontToLabels();
     void connectHandlers();
 
-    // What belongs to each quantity, one row each, in the order mass, energy, speed: the order
-    // in which the fields are checked and the options asked which is selected.
-    struct Quantity;
-    static const Quantity quantities[3];
-    static constexpr int massRow = 0;
-    static constexpr int energyRow = 1;
-    static constexpr int speedRow = 2;
     QList<QLineEdit*> quantityFields() const;
     void optionClicked(const Quantity& quantity);
 

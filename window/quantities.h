@@ -3,6 +3,7 @@
 
 #include "window/morvelant_form.h"
 
+#include "calculation/quantity_check.h"
 #include "platform/system_colour.h"
 
 // One quantity of the window: its field, the option that makes it the one computed, its
@@ -27,3 +28,6 @@ struct Morvelant_Form::Quantity {
     bool selectedWhenCreated;
     platform::SystemColour colourWhenCreated;
 };
+
+// What the user is told when the quantity's field fails its check, with the field's name.
+QString rejectionMessage(calculation::Rejection rejection, const Morvelant_Form::Quantity& quantity);

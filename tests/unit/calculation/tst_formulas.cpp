@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The three formulas bit for bit on chosen cases, and against each other across the input range:
+// mass and speed give an energy that gives back each of them within a few units in the last
+// place.
+
 #include "calculation/formulas.h"
 
 #include <QTest>

@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number reader and writer, in tables with the locale as a column: what reads as which exact
+// number and what is no number, how the exact number compares with powers of ten, how results
+// are written, and that every written result reads back as the same double in every locale
+// across the whole result range.
+
 #include "calculation/number_text.h"
 
 #include <QTest>

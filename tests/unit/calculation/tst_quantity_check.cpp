@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The check of one typed quantity: which rejection, or the exact number, a text gets under a
+// locale, and the bounds of the range.
+
 #include "calculation/quantity_check.h"
 
 #include <QTest>

@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-// The window with its message boxes and its program end recorded instead of shown or
-// carried out.
+// The fixture most window tests start from: the window with its message boxes and its program end
+// recorded instead of shown or carried out.
 struct RecordedForm {
     QStringList messages;
     int ends = 0;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The fixtures beyond RecordedForm: the window under a locale of the test's choosing, and the
+// window shown and active, for what needs focus, keys or the real event loop.
+
+#include "by_quantity.h"
 #include "recorded_form.h"
 
-#include <QLineEdit>
 #include <QLocale>
-#include <QRadioButton>
 #include <QTest>
 
 // The default locale, set for as long as this lives; the one before comes back after.
@@ -46,22 +48,3 @@ public:
 private:
     bool active_ = false;
 };
-
-// The quantities as the tests' tables name them: 'G' the mass, 'J' the energy, 'M' the speed.
-inline QLineEdit* fieldFor(const Morvelant_Form& form, QChar quantity)
-{
-    return quantity == u'G' ? form.Gewicht : quantity == u'J' ? form.Joules : form.msek;
-}
-
-inline QRadioButton* optionFor(const Morvelant_Form& form, QChar quantity)
-{
-    return quantity == u'G' ? form.Gewicht_check
-         : quantity == u'J' ? form.Joules_Check
-                            : form.Msek_check;
-}
-
-// In the order mass, energy, speed.
-inline QList<QLineEdit*> fieldsOf(const Morvelant_Form& form)
-{
-    return {form.Gewicht, form.Joules, form.msek};
-}

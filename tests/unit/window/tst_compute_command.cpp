@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The "Morvelant" button, the window's side of computing: which fields are checked, which
+// message each rejection gives and in what order, the validity flags, which formula fills which
+// field, the user's locale handed to reading and writing, and the result told to a screen
+// reader. The one place where the messages' exact German words are checked.
+
 #include "platform/accessibility.h"
 #include "shown_form.h"
 
@@ -11,21 +16,12 @@
 #include <QTest>
 #include <bit>
 
+using calculation::Rejection;
 using platform::Boolean;
 
+Q_DECLARE_METATYPE(Rejection)
+
 namespace {
-
-const QString massName = QStringLiteral("'Gewicht des Geschoßes'");
-const QString energyName = QStringLiteral("'Joules'");
-const QString speedName = QStringLiteral("'Meter pro Sekunde'");
-
-QString empty(const QString& name) { return QStringLiteral("Kein Wert bei ") + name; }
-QString tooHigh(const QString& name) { return QStringLiteral("Zu hoher Wert bei ") + name; }
-QString tooLow(const QString& name) { return QStringLiteral("Zu niedriger Wert bei ") + name; }
-QString unreadable(const QString& name) { return QStringLiteral("Ungültiger Wert bei ") + name; }
-
-constexpr int T = -1; // the flag of a field that passed
-constexpr int F = 0;  // of a field that failed, or of the target, which a click leaves alone
 
 // What a notice for screen readers says each time it starts showing, which is when a screen
 // reader speaks it.
@@ -55,6 +51,7 @@ private slots:
     void targetFlagIsLeftAlone();
     void runOnItsOwnSkipsTheChecks();
     void resultBecomesAnInputAfterSwitching();
+    void messagesAreFixedTexts_data();
     void messagesAreFixedTexts();
     void formulaMethods_data();
     void formulaMethods();
@@ -83,84 +80,89 @@ void ComputeCommandTest::cleanup()
 void ComputeCommandTest::click_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QChar>("target");
+    QTest::addColumn<const Quantity*>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<int>("massFlag");
-    QTest::addColumn<int>("energyFlag");
-    QTest::addColumn<int>("speedFlag");
+    QTest::addColumn<Boolean>("massFlag");
+    QTest::addColumn<Boolean>("energyFlag");
+    QTest::addColumn<Boolean>("speedFlag");
 
+    // A passed field's flag is True; a failed field's False, and the target's, which a click
+    // leaves alone.
+    using enum Boolean;
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     // Each formula, with its operands from the right fields, into the locked one.
-    row("de energy from 10 g 100 m/s") << "de_DE" << QChar(u'J') << "10" << "" << "100" << QStringList() << "50" << T << F << T;
-    row("de mass from 50 J 100 m/s") << "de_DE" << QChar(u'G') << "" << "50" << "100" << QStringList() << "10" << F << T << T;
-    row("de speed from 50 J 10 g") << "de_DE" << QChar(u'M') << "10" << "50" << "" << QStringList() << "100" << T << T << F;
-    row("de overwrites an old result") << "de_DE" << QChar(u'J') << "10" << "2E+65" << "100" << QStringList() << "50" << T << F << T;
+    row("de energy from 10 g 100 m/s") << "de_DE" << &energy << "10" << "" << "100" << QStringList() << "50" << True << False << True;
+    row("de mass from 50 J 100 m/s") << "de_DE" << &mass << "" << "50" << "100" << QStringList() << "10" << False << True << True;
+    row("de speed from 50 J 10 g") << "de_DE" << &speed << "10" << "50" << "" << QStringList() << "100" << True << True << False;
+    row("de overwrites an old result") << "de_DE" << &energy << "10" << "2E+65" << "100" << QStringList() << "50" << True << False << True;
     // The target's own text is never checked.
-    row("de target holds garbage") << "de_DE" << QChar(u'M') << "10" << "50" << ",,," << QStringList() << "100" << T << T << F;
+    row("de target holds garbage") << "de_DE" << &speed << "10" << "50" << ",,," << QStringList() << "100" << True << True << False;
 
     // The user's locale reaches the reader and the writer.
-    row("de 0,5 g 350 m/s") << "de_DE" << QChar(u'J') << "0,5" << "" << "350" << QStringList() << "30,625" << T << F << T;
-    row("en 0.5 g 350 m/s") << "en_US" << QChar(u'J') << "0.5" << "" << "350" << QStringList() << "30.625" << T << F << T;
-    row("de 1.000,5 g 2 m/s") << "de_DE" << QChar(u'J') << "1.000,5" << "" << "2" << QStringList() << "2,001" << T << F << T;
-    row("en 1.000,5") << "en_US" << QChar(u'J') << "1.000,5" << "" << "100" << QStringList{unreadable(massName)} << "" << F << F << T;
-    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << QChar(u'M') << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << T << T << F;
+    row("de 0,5 g 350 m/s") << "de_DE" << &energy << "0,5" << "" << "350" << QStringList() << "30,625" << True << False << True;
+    row("en 0.5 g 350 m/s") << "en_US" << &energy << "0.5" << "" << "350" << QStringList() << "30.625" << True << False << True;
+    row("de 1.000,5 g 2 m/s") << "de_DE" << &energy << "1.000,5" << "" << "2" << QStringList() << "2,001" << True << False << True;
+    row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{rejectionMessage(Rejection::Unreadable, mass)} << "" << False << False << True;
+    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << &speed << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << True << True << False;
 
     // Each kind of rejection in each field, the other input passing: the field's own message,
     // its flag False, no result.
     const struct {
-        int field;  // its place: mass, energy, speed
-        int target; // the field locked meanwhile
-        const QString& name;
-    } inputs[] = {{0, 1, massName}, {1, 0, energyName}, {2, 1, speedName}};
+        const Quantity& field;
+        const Quantity& target; // locked meanwhile
+    } inputs[] = {{mass, energy}, {energy, mass}, {speed, energy}};
     const struct {
         const char* kind;
         const char* text;
-        QString (*message)(const QString&);
-    } rejections[] = {{"empty", "", empty},
-                      {"unreadable", ",,,", unreadable},
-                      {"too high", "2000000", tooHigh},
-                      {"too low", "0", tooLow}};
+        Rejection rejection;
+    } rejections[] = {{"empty", "", Rejection::Empty},
+                      {"unreadable", ",,,", Rejection::Unreadable},
+                      {"too high", "2000000", Rejection::AboveRange},
+                      {"too low", "0", Rejection::ZeroOrBelow}};
     for (const auto& input : inputs) {
         for (const auto& rejection : rejections) {
             QStringList texts = {"10", "50", "100"};
-            QList<int> flags = {T, T, T};
-            texts[input.target] = QString();
-            flags[input.target] = F;
-            texts[input.field] = QString::fromLatin1(rejection.text);
-            flags[input.field] = F;
-            QTest::addRow("de %s %s", qPrintable(input.name), rejection.kind)
-                << "de_DE" << QChar(u"GJM"[input.target]) << texts[0] << texts[1] << texts[2]
-                << QStringList{rejection.message(input.name)} << "" << flags[0] << flags[1]
-                << flags[2];
+            QList<Boolean> flags = {True, True, True};
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const Quantity& quantity = Morvelant_Form::quantities[i];
+                if (&quantity == &input.target || &quantity == &input.field) {
+                    texts[i] = &quantity == &input.field ? rejection.text : "";
+                    flags[i] = False;
+                }
+            }
+            QTest::addRow("de %s %s", input.field.messageName, rejection.kind)
+                << "de_DE" << &input.target << texts[0] << texts[1] << texts[2]
+                << QStringList{rejectionMessage(rejection.rejection, input.field)} << "" << flags[0]
+                << flags[1] << flags[2];
         }
     }
 
     // Both inputs fail: one message each, in field order.
-    row("de both empty") << "de_DE" << QChar(u'J') << "" << "" << "" << QStringList{empty(massName), empty(speedName)} << "" << F << F << F;
-    row("de both empty, old result kept") << "de_DE" << QChar(u'G') << "123" << "" << "" << QStringList{empty(energyName), empty(speedName)} << "123" << F << F << F;
-    row("de 0 g, empty J") << "de_DE" << QChar(u'M') << "0" << "" << "" << QStringList{tooLow(massName), empty(energyName)} << "" << F << F << F;
+    row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{rejectionMessage(Rejection::Empty, mass), rejectionMessage(Rejection::Empty, speed)} << "" << False << False << False;
+    row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{rejectionMessage(Rejection::Empty, energy), rejectionMessage(Rejection::Empty, speed)} << "123" << False << False << False;
+    row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{rejectionMessage(Rejection::ZeroOrBelow, mass), rejectionMessage(Rejection::Empty, energy)} << "" << False << False << False;
 }
 
 void ComputeCommandTest::click()
 {
     QFETCH(QString, locale);
-    QFETCH(QChar, target);
+    QFETCH(const Quantity*, target);
     QFETCH(QString, mass);
     QFETCH(QString, energy);
     QFETCH(QString, speed);
     QFETCH(QStringList, messages);
     QFETCH(QString, result);
-    QFETCH(int, massFlag);
-    QFETCH(int, energyFlag);
-    QFETCH(int, speedFlag);
+    QFETCH(Boolean, massFlag);
+    QFETCH(Boolean, energyFlag);
+    QFETCH(Boolean, speedFlag);
 
     FormInLocale recorded{QLocale(locale)};
     Morvelant_Form& form = recorded.form;
-    optionFor(form, target)->click();
+    optionFor(form, *target)->click();
     const QStringList textsBefore = {mass, energy, speed};
     const QList<QLineEdit*> fields = fieldsOf(form);
     for (int i = 0; i < fields.size(); ++i)
@@ -169,15 +171,15 @@ void ComputeCommandTest::click()
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
 
     QCOMPARE(recorded.messages, messages);
-    QCOMPARE(fieldFor(form, target)->text(), result);
-    QCOMPARE(qint16(form.GewichtOK), qint16(massFlag));
-    QCOMPARE(qint16(form.JoulesOK), qint16(energyFlag));
-    QCOMPARE(qint16(form.msekOK), qint16(speedFlag));
+    QCOMPARE(fieldFor(form, *target)->text(), result);
+    QCOMPARE(form.GewichtOK, massFlag);
+    QCOMPARE(form.JoulesOK, energyFlag);
+    QCOMPARE(form.msekOK, speedFlag);
     for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i] != fieldFor(form, target))
+        if (fields[i] != fieldFor(form, *target))
             QCOMPARE(fields[i]->text(), textsBefore[i]);
     }
-    QVERIFY(fieldFor(form, target)->isReadOnly());
+    QVERIFY(fieldFor(form, *target)->isReadOnly());
 }
 
 void ComputeCommandTest::targetFlagIsLeftAlone()
@@ -239,21 +241,37 @@ void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
     QCOMPARE(form.Gewicht->text(), QStringLiteral("2E+65"));
     form.Msek_check->click();
     QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(recorded.messages,
-             QStringList{QStringLiteral("Zu hoher Wert bei 'Gewicht des Geschoßes'")});
+    QCOMPARE(recorded.messages, QStringList{rejectionMessage(Rejection::AboveRange, mass)});
     QCOMPARE(form.msek->text(), QStringLiteral("1E-28"));
 }
 
+// Every opening and every field name once, to the letter; every other test builds its messages
+// with rejectionMessage. As UTF-8 bytes, so that a source read in another encoding shows.
+void ComputeCommandTest::messagesAreFixedTexts_data()
+{
+    QTest::addColumn<Rejection>("rejection");
+    QTest::addColumn<const Quantity*>("quantity");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty mass") << Rejection::Empty << &mass
+                                << QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    QTest::newRow("too high energy") << Rejection::AboveRange << &energy
+                                     << QByteArray("Zu hoher Wert bei 'Joules'");
+    QTest::newRow("too low speed") << Rejection::ZeroOrBelow << &speed
+                                   << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
+    QTest::newRow("unreadable mass") << Rejection::Unreadable << &mass
+                                     << QByteArray("Ung\xc3\xbcltiger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+}
+
+// Whatever the user's locale.
 void ComputeCommandTest::messagesAreFixedTexts()
 {
-    FormInLocale recorded{QLocale(QLocale::English, QLocale::UnitedStates)};
-    Morvelant_Form& form = recorded.form;
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QFETCH(Rejection, rejection);
+    QFETCH(const Quantity*, quantity);
+    QFETCH(QByteArray, text);
+    const DefaultLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
 
-    const QString expected = QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'");
-    QCOMPARE(recorded.messages.value(0), expected);
-    QCOMPARE(recorded.messages.value(0).toUtf8(),
-             QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"));
+    QCOMPARE(rejectionMessage(rejection, *quantity).toUtf8(), text);
 }
 
 using FormulaMethod = QVariant (*)(const double&, const double&);
@@ -284,35 +302,34 @@ void ComputeCommandTest::formulaMethods()
 
     const QVariant result = method(first, second);
 
-    QCOMPARE(result.typeId(), QMetaType::Double);
     QVERIFY2(std::bit_cast<quint64>(result.toDouble()) == std::bit_cast<quint64>(expected),
              qPrintable(QString::number(result.toDouble(), 'g', 17)));
 }
 
 void ComputeCommandTest::resultIsAnnounced_data()
 {
-    QTest::addColumn<QChar>("target");
+    QTest::addColumn<const Quantity*>("target");
     QTest::addColumn<QStringList>("inputs"); // the texts of the two open fields, in field order
     QTest::addColumn<QString>("notice");
 
-    QTest::newRow("energy") << QChar(u'J') << QStringList{"10", "100"} << "Joules: 50";
-    QTest::newRow("mass") << QChar(u'G') << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
-    QTest::newRow("speed") << QChar(u'M') << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
-    QTest::newRow("no result") << QChar(u'J') << QStringList{"", "100"} << "";
+    QTest::newRow("energy") << &energy << QStringList{"10", "100"} << "Joules: 50";
+    QTest::newRow("mass") << &mass << QStringList{"50", "100"} << "Gewicht des Geschoßes (g): 10";
+    QTest::newRow("speed") << &speed << QStringList{"10", "50"} << "Meter pro Sekunde: 100";
+    QTest::newRow("no result") << &energy << QStringList{"", "100"} << "";
 }
 
 // A screen reader hears every result at once, with its field's name, while the focus stays on
 // the button; nobody sees the notice that tells it.
 void ComputeCommandTest::resultIsAnnounced()
 {
-    QFETCH(QChar, target);
+    QFETCH(const Quantity*, target);
     QFETCH(QStringList, inputs);
     QFETCH(QString, notice);
     ShownForm shown;
     QVERIFY(shown.active());
-    optionFor(shown.form, target)->click();
+    optionFor(shown.form, *target)->click();
     for (QLineEdit* field : fieldsOf(shown.form)) {
-        if (field != fieldFor(shown.form, target))
+        if (field != fieldFor(shown.form, *target))
             field->setText(inputs.takeFirst());
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown.form);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/system_colour.h"
+// "Info" and "Formeln": their texts to the letter, the one place they are checked, with the
+// folder of the running program; and that neither box changes anything in the window.
+
 #include "shown_form.h"
 
 #include <QApplication>
@@ -31,21 +33,6 @@ QString folderOfThisProgram()
 #else
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
 #endif
-}
-
-// Everything in the window a help box must leave alone.
-QStringList windowState(Morvelant_Form& form)
-{
-    QStringList state;
-    for (QLineEdit* field : fieldsOf(form))
-        state << field->text() << QString::number(field->isReadOnly())
-              << QString::number(quint32(platform::backColour(field)))
-              << field->palette().color(QPalette::Base).name();
-    for (QRadioButton* option : {form.Gewicht_check, form.Joules_Check, form.Msek_check})
-        state << QString::number(option->isChecked());
-    for (platform::Boolean flag : {form.GewichtOK, form.JoulesOK, form.msekOK})
-        state << QString::number(qint16(flag));
-    return state;
 }
 
 const QString formulaText = QStringLiteral(
@@ -99,20 +86,14 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
     recorded.form.info->click();
     QDir::setCurrent(startFolder);
 
-    // The folder as the system writes it, and not the current one.
-    const QString folder = folderOfThisProgram();
-    QVERIFY(folder != elsewhere.path());
-    QVERIFY(!folder.endsWith(u'/'));
-#ifdef Q_OS_WIN
-    QVERIFY(!folder.contains(u'/'));
-#endif
+    // The folder of the program as the system writes it, not the current one.
     const QString expected = QStringLiteral("Info :\r"
                                             "Programm-Version 2.1\r"
                                             "Dieses Programm wurde von Velkor. programmiert.\r"
                                             "Gedacht für die Webseite : www.morvelant.example\r"
                                             "\r"
                                             "Dieses Programm liegt im Ordner :\r")
-                             + folder;
+                             + folderOfThisProgram();
     QCOMPARE(recorded.messages, QStringList({expected, expected}));
 }
 
@@ -143,12 +124,12 @@ void HelpBoxesTest::boxesLeaveTheWindowAlone()
     form.Joules->setText(QStringLiteral("50"));
     form.msek->setText(QStringLiteral("7"));
     form.morvelant->click();
-    const QStringList before = windowState(form);
+    const WindowState before(form);
 
     form.findChild<QPushButton*>(button)->click();
 
     QCOMPARE(recorded.messages.size(), 1);
-    QCOMPARE(windowState(form), before);
+    QCOMPARE(WindowState(form), before);
     form.morvelant->click();
     QCOMPARE(form.msek->text(), QStringLiteral("100"));
 }

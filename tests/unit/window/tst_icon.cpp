@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window's icon: both sizes, loaded without any image plugin, black on transparent as the
+// XPM sources draw it pixel for pixel, and the icon files made from them for the desktops.
+
 #include "platform/window_system.h"
 
 #include <QFile>

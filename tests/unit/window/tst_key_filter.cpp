@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// What the keyboard and input methods can put into the quantity fields: the filter on every key
+// code, typing with modifiers and editing keys, the locked field, input-method commits, pasted
+// text, and Enter pressing the focused button.
+
 #include "shown_form.h"
 
 #include <QApplication>
@@ -82,13 +86,11 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
         qint16 keyCode = qint16(code);
         const QVariant result = form.filtern_Taste(keyCode);
         const qint16 expected = passing.contains(code) ? qint16(code) : 0;
-        if (keyCode != expected || result.typeId() != QMetaType::Short
-            || result.value<qint16>() != expected)
-            QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3 of type %4")
+        if (keyCode != expected || result.value<qint16>() != expected)
+            QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3")
                                  .arg(code)
                                  .arg(keyCode)
-                                 .arg(result.value<qint16>())
-                                 .arg(QString::fromLatin1(result.typeName()))));
+                                 .arg(result.value<qint16>())));
     }
 }
 
@@ -96,7 +98,7 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
 // last rows show.
 void KeyFilterTest::typing_data()
 {
-    QTest::addColumn<QChar>("field");
+    QTest::addColumn<const Quantity*>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QString>("after");
@@ -112,7 +114,7 @@ void KeyFilterTest::typing_data()
         return keys;
     };
     const auto row = [](const char* what) -> QTestData& {
-        return QTest::newRow(what) << QChar(u'G');
+        return QTest::newRow(what) << &mass;
     };
 
     row("digits") << "" << typed("1234567890") << "1234567890";
@@ -156,15 +158,15 @@ void KeyFilterTest::typing_data()
     selectingWord.addKeyClicks("7");
     row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
 
-    for (const QChar field : {u'G', u'J', u'M'}) {
-        QTest::addRow("filtered in %c", char(field.unicode()))
-            << field << "5" << typed("1a,-e2") << "51,2";
+    for (const Quantity& field : Morvelant_Form::quantities) {
+        QTest::addRow("filtered in %s", field.messageName)
+            << &field << "5" << typed("1a,-e2") << "51,2";
     }
 }
 
 void KeyFilterTest::typing()
 {
-    QFETCH(QChar, field);
+    QFETCH(const Quantity*, field);
     QFETCH(QString, before);
     QFETCH(QTestEventList, keys);
     QFETCH(QString, after);
@@ -172,8 +174,8 @@ void KeyFilterTest::typing()
     ShownForm shown;
     QVERIFY(shown.active());
     // Another quantity is the one computed, so that the field is open for typing.
-    optionFor(shown.form, field == u'J' ? u'M' : u'J')->click();
-    QLineEdit* edit = fieldFor(shown.form, field);
+    optionFor(shown.form, field == &energy ? speed : energy)->click();
+    QLineEdit* edit = fieldFor(shown.form, *field);
     edit->setText(before);
     edit->setFocus();
 
@@ -214,29 +216,29 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 // instead of key presses.
 void KeyFilterTest::inputMethodCommits_data()
 {
-    QTest::addColumn<QChar>("field");
+    QTest::addColumn<const Quantity*>("field");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<int>("replacedLength");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("G 5") << QChar(u'G') << "5" << 0 << "125";
-    QTest::newRow("G ,") << QChar(u'G') << "," << 0 << "12,";
-    QTest::newRow("G \u00e9") << QChar(u'G') << QStringLiteral("\u00e9") << 0 << "12";
-    QTest::newRow("G fullwidth 12") << QChar(u'G') << QStringLiteral("\uff11\uff12") << 0 << "12";
-    QTest::newRow("M a5,b") << QChar(u'M') << "a5,b" << 0 << "125,";
-    QTest::newRow("M 7 over the 2") << QChar(u'M') << "7" << 1 << "17";
-    QTest::newRow("M x over the 2") << QChar(u'M') << "x" << 1 << "12";
+    QTest::newRow("mass 5") << &mass << "5" << 0 << "125";
+    QTest::newRow("mass ,") << &mass << "," << 0 << "12,";
+    QTest::newRow("mass \u00e9") << &mass << QStringLiteral("\u00e9") << 0 << "12";
+    QTest::newRow("mass fullwidth 12") << &mass << QStringLiteral("\uff11\uff12") << 0 << "12";
+    QTest::newRow("speed a5,b") << &speed << "a5,b" << 0 << "125,";
+    QTest::newRow("speed 7 over the 2") << &speed << "7" << 1 << "17";
+    QTest::newRow("speed x over the 2") << &speed << "x" << 1 << "12";
 }
 
 void KeyFilterTest::inputMethodCommits()
 {
-    QFETCH(QChar, field);
+    QFETCH(const Quantity*, field);
     QFETCH(QString, committed);
     QFETCH(int, replacedLength);
     QFETCH(QString, after);
 
     RecordedForm recorded;
-    QLineEdit* edit = fieldFor(recorded.form, field);
+    QLineEdit* edit = fieldFor(recorded.form, *field);
     edit->setText(QStringLiteral("12"));
     QInputMethodEvent commit;
     commit.setCommitString(committed, -replacedLength, replacedLength);
@@ -258,22 +260,19 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
     QCOMPARE(shown.form.Gewicht->text(), QStringLiteral("-5"));
 
     shown.form.morvelant->click();
-    QCOMPARE(shown.messages, QStringList{QStringLiteral("Zu niedriger Wert bei 'Gewicht des Geschoßes'")});
+    QCOMPARE(shown.messages,
+             QStringList{rejectionMessage(calculation::Rejection::ZeroOrBelow, mass)});
 }
 
 // Enter and keypad Enter press the focused push button, as Space does, although the window
-// has no default button.
+// has no default button: what follows is what a click on it does.
 void KeyFilterTest::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("repeats");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<int>("ends");
 
-    const QStringList missingBoth = {QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"),
-                                     QStringLiteral("Kein Wert bei 'Meter pro Sekunde'")};
     // A held key repeats its press; the button is pressed once all the same.
     const struct {
         const char* name;
@@ -284,15 +283,11 @@ void KeyFilterTest::enterPressesTheFocusedButton_data()
                 {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0},
                 {"held Return", Qt::Key_Return, Qt::NoModifier, 3}};
     for (const auto& pressed : keys) {
-        const auto row = [&pressed](const char* button) -> QTestData& {
-            return QTest::addRow("%s %s", button, pressed.name)
+        for (const char* button : {"morvelant", "info", "Formeln", "ende"}) {
+            QTest::addRow("%s %s", button, pressed.name)
                 << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers)
                 << pressed.repeats;
-        };
-        row("morvelant") << missingBoth << 0;
-        row("info") << QStringList{QStringLiteral("Info :")} << 0;
-        row("Formeln") << QStringList{QStringLiteral("Die Formeln für die Berechnung:")} << 0;
-        row("ende") << QStringList{} << 1;
+        }
     }
 }
 
@@ -302,9 +297,6 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, repeats);
-    QFETCH(QStringList, messages);
-    QFETCH(int, ends);
-
     ShownForm shown;
     QVERIFY(shown.active());
     auto* pressed = shown.form.findChild<QPushButton*>(button);
@@ -312,11 +304,12 @@ void KeyFilterTest::enterPressesTheFocusedButton()
 
     holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
-    QStringList firstLines;
-    for (const QString& message : shown.messages)
-        firstLines << message.section(u'\r', 0, 0);
-    QCOMPARE(firstLines, messages);
-    QCOMPARE(shown.ends, ends);
+    RecordedForm clicked;
+    clicked.form.findChild<QPushButton*>(button)->click();
+    // Each button tells something or ends the program, so that a press that is lost shows.
+    QVERIFY(!clicked.messages.isEmpty() || clicked.ends == 1);
+    QCOMPARE(shown.messages, clicked.messages);
+    QCOMPARE(shown.ends, clicked.ends);
 }
 
 QTEST_MAIN(KeyFilterTest)

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The real message boxes, opened by the window and closed by a helper: title, text, OK button,
+// no icon, modality, what a screen reader reads, the owner window, and the focus after closing.
+// The texts themselves are checked through the window's seam (tst_compute_command,
+// tst_help_boxes); here, that the box shows the text it is given.
+
+#include "by_quantity.h"
 #include "platform/message_box.h"
-#include "window/morvelant_form.h"
+#include "recorded_form.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -188,25 +194,29 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     for (const SeenBox& box : closer.seen())
         verifyPlainOkBox(box);
-    QCOMPARE(closer.seen()[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
-    QCOMPARE(closer.seen()[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
+    QCOMPARE(closer.seen()[0].text, rejectionMessage(calculation::Rejection::Empty, mass));
+    QCOMPARE(closer.seen()[1].text, rejectionMessage(calculation::Rejection::Empty, speed));
 }
 
 void MessageBoxTest::helpButtonsUseTheRealBox_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("firstLine");
-    QTest::addColumn<int>("lines");
 
-    QTest::newRow("info") << "info" << "Info :" << 7;
-    QTest::newRow("Formeln") << "Formeln" << "Die Formeln für die Berechnung:" << 20;
+    QTest::newRow("info") << "info";
+    QTest::newRow("Formeln") << "Formeln";
 }
 
+// The box shows the text that the window hands its seam, each carriage return a line break.
 void MessageBoxTest::helpButtonsUseTheRealBox()
 {
     QFETCH(QString, button);
-    QFETCH(QString, firstLine);
-    QFETCH(int, lines);
+    QStringList given;
+    {
+        RecordedForm recorded;
+        recorded.form.findChild<QPushButton*>(button)->click();
+        given = recorded.messages;
+    }
+    QCOMPARE(given.size(), 1);
 
     BoxCloser closer;
     {
@@ -226,10 +236,7 @@ void MessageBoxTest::helpButtonsUseTheRealBox()
     const QString unexpected = unexpectedBoxes(closer, 1);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     verifyPlainOkBox(closer.seen()[0]);
-    const QStringList shownLines = closer.seen()[0].text.split(u'\n');
-    QCOMPARE(shownLines.size(), lines);
-    QCOMPARE(shownLines.first(), firstLine);
-    QVERIFY(!closer.seen()[0].text.contains(u'\r'));
+    QCOMPARE(closer.seen()[0].text, given.first().replace(u'\r', u'\n'));
 }
 
 // The active window can be another program's dialog or none at all (Wayland, before the window

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Qt's own texts (a field's context menu) are German whatever the locale, from Qt's German
+// translation built into the program. It calls the loader itself; that the running program
+// loads it, the desktop test screen_reader hears.
+
 #include "platform/qt_texts.h"
 #include "shown_form.h"
 

@@ -5,7 +5,7 @@
 // program's number reader what a text means. The test program reads MORVELANT_SESSION_SEED
 // (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed that replays it.
 
-#include "platform/system_colour.h"
+#include "by_quantity.h"
 #include "recorded_form.h"
 
 #include <QApplication>
@@ -24,55 +24,45 @@
 #include <string>
 #include <tuple>
 
-using platform::Boolean;
-
 namespace {
 
-// A quantity field with its option button, validity flag and name in the messages, in the
-// order in which the compute command checks the fields.
-struct Quantity {
-    const char* name;
-    QLineEdit* Morvelant_Form::*field;
-    QRadioButton* Morvelant_Form::*option;
-    Boolean Morvelant_Form::*flag;
-    const char* messageName;
-};
+using calculation::Rejection;
+using platform::Boolean;
 
-const Quantity quantities[] = {
-    {"Gewicht", &Morvelant_Form::Gewicht, &Morvelant_Form::Gewicht_check,
-     &Morvelant_Form::GewichtOK, "'Gewicht des Geschoßes'"},
-    {"Joules", &Morvelant_Form::Joules, &Morvelant_Form::Joules_Check, &Morvelant_Form::JoulesOK,
-     "'Joules'"},
-    {"msek", &Morvelant_Form::msek, &Morvelant_Form::Msek_check, &Morvelant_Form::msekOK,
-     "'Meter pro Sekunde'"},
-};
-constexpr int mass = 0, energy = 1, speed = 2;
+// Indices into the window's quantities, in the order in which the compute command checks the
+// fields.
+constexpr int massRow = Morvelant_Form::massRow;
+constexpr int energyRow = Morvelant_Form::energyRow;
+constexpr int speedRow = Morvelant_Form::speedRow;
+const auto& quantities = Morvelant_Form::quantities;
 
-enum class Verdict { Passes, Empty, TooHigh, TooLow, Unreadable };
+// How a text fares in the check: no rejection, or the one its message names.
+using Verdict = std::optional<Rejection>;
+constexpr Verdict passes = std::nullopt;
 
-const std::pair<Verdict, const char*> messageStarts[] = {
-    {Verdict::Empty, "Kein Wert bei "},
-    {Verdict::TooHigh, "Zu hoher Wert bei "},
-    {Verdict::TooLow, "Zu niedriger Wert bei "},
-    {Verdict::Unreadable, "Ungültiger Wert bei "},
-};
+// As the session's log names a field.
+QString nameOf(int field)
+{
+    return QString::fromUtf8(quantities[field].messageName);
+}
 
 // The field a message is about and what it says of it; field -1 for a message of no field.
 std::pair<int, Verdict> parseMessage(const QString& message)
 {
-    for (const auto& [verdict, start] : messageStarts) {
+    for (const Rejection rejection : {Rejection::Empty, Rejection::AboveRange,
+                                      Rejection::ZeroOrBelow, Rejection::Unreadable}) {
         for (int field = 0; field < 3; ++field) {
-            if (message == QString::fromUtf8(start) + QString::fromUtf8(quantities[field].messageName))
-                return {field, verdict};
+            if (message == rejectionMessage(rejection, quantities[field]))
+                return {field, rejection};
         }
     }
-    return {-1, Verdict::Passes};
+    return {-1, passes};
 }
 
 // A text whose number the session knows, because it made the text from that number.
 struct KnownText {
     QString text;
-    Verdict verdict = Verdict::Empty;
+    Verdict verdict = Rejection::Empty;
     long double value = 0; // the number itself, whatever the verdict
 };
 
@@ -80,7 +70,7 @@ struct KnownText {
 // the range is above 0 up to 10^6, and positive values below 10^-28 count as 0.
 KnownText knownNumber(const QString& text, const std::string& digits, int exponent)
 {
-    KnownText known{text, Verdict::TooLow, 0};
+    KnownText known{text, Rejection::ZeroOrBelow, 0};
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
         return known;
@@ -88,9 +78,9 @@ KnownText knownNumber(const QString& text, const std::string& digits, int expone
     const bool significantIsOne = first == last && digits[first] == '1';
     const long long leadingPower = exponent + (long long)(digits.size() - 1 - first);
     if (leadingPower > 6 || (leadingPower == 6 && !significantIsOne))
-        known.verdict = Verdict::TooHigh;
+        known.verdict = Rejection::AboveRange;
     else if (leadingPower >= -28)
-        known.verdict = Verdict::Passes;
+        known.verdict = passes;
     known.value = std::strtold((digits + 'e' + std::to_string(exponent)).c_str(), nullptr);
     return known;
 }
@@ -112,13 +102,13 @@ std::optional<KnownText> knownResult(const QString& written)
 // E = m v² / 2 with m in grams, solved for the target, in extended precision.
 long double trueResult(int target, const std::array<long double, 3>& values)
 {
-    const long double m = values[mass];
-    const long double e = values[energy];
-    const long double v = values[speed];
+    const long double m = values[massRow];
+    const long double e = values[energyRow];
+    const long double v = values[speedRow];
     switch (target) {
-    case mass:
+    case massRow:
         return e / (v * v) * 2000;
-    case energy:
+    case energyRow:
         return m * v * v / 2000;
     default:
         return std::sqrt(2000 * e / m);
@@ -212,26 +202,6 @@ bool onlyAllowedCharactersAdded(const QString& before, const QString& after)
     }
     return true;
 }
-
-// Everything of the window that a step may or may not change.
-struct WindowState {
-    QStringList texts;
-    QList<bool> locked;
-    QList<bool> selected;
-    QList<Boolean> flags;
-    QList<platform::SystemColour> colours;
-
-    explicit WindowState(Morvelant_Form& form)
-    {
-        for (const Quantity& quantity : quantities) {
-            texts << (form.*quantity.field)->text();
-            locked << (form.*quantity.field)->isReadOnly();
-            selected << (optionValue(form.*quantity.option) == Boolean::True);
-            flags << form.*quantity.flag;
-            colours << platform::backColour(form.*quantity.field);
-        }
-    }
-};
 
 // What a step may do to the texts.
 enum class Reach {
@@ -364,22 +334,23 @@ private:
 
     Step clickOption()
     {
-        const Quantity& quantity = quantities[pick(3)];
-        QTest::mouseClick(form_.*quantity.option, Qt::LeftButton);
-        return {QStringLiteral("click %1").arg(QLatin1String(quantity.name))};
+        const int field = pick(3);
+        QTest::mouseClick(form_.*quantities[field].option, Qt::LeftButton);
+        return {QStringLiteral("click the option of %1").arg(nameOf(field))};
     }
 
     // Arrow keys move the selection inside the group; Space selects the focused button.
     Step keyOnOption()
     {
-        const Quantity& quantity = quantities[pick(3)];
+        const int field = pick(3);
         const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
                                 Qt::Key_Space};
         const Qt::Key key = pickFrom(keys);
-        (form_.*quantity.option)->setFocus();
-        QTest::keyClick(form_.*quantity.option, key);
+        QRadioButton* option = form_.*quantities[field].option;
+        option->setFocus();
+        QTest::keyClick(option, key);
         return {QStringLiteral("key %1 on the option of %2")
-                    .arg(QKeySequence(key).toString(), QLatin1String(quantity.name))};
+                    .arg(QKeySequence(key).toString(), nameOf(field))};
     }
 
     Step typeCharacter()
@@ -395,7 +366,7 @@ private:
         return {QStringLiteral("type U+%1 with modifiers %2 into %3")
                     .arg(character.unicode(), 4, 16, QLatin1Char('0'))
                     .arg(modifiers.toInt(), 0, 16)
-                    .arg(QLatin1String(quantities[field].name)),
+                    .arg(nameOf(field)),
                 reachOfPress(key, modifiers), field};
     }
 
@@ -409,7 +380,7 @@ private:
         for (int i = pick(3) + 1; i > 0; --i)
             committed += typedCharacters[pick(int(typedCharacters.size()))];
         const QString description = QStringLiteral("commit [%1] into %2")
-                                        .arg(committed, QLatin1String(quantities[field].name));
+                                        .arg(committed, nameOf(field));
         if (!edit->testAttribute(Qt::WA_InputMethodEnabled))
             return {description + QStringLiteral(" (input method off)")};
         QInputMethodEvent commit;
@@ -448,7 +419,7 @@ private:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, number);
         return {QStringLiteral("select all, type %1 into %2")
-                    .arg(number, QLatin1String(quantities[field].name)),
+                    .arg(number, nameOf(field)),
                 Reach::FilteredTyping, field, knownNumber(number, digits, exponent)};
     }
 
@@ -461,7 +432,7 @@ private:
         QTest::keyClick(edit, key, modifiers);
         return {QStringLiteral("press %1 in %2")
                     .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
-                         QLatin1String(quantities[field].name)),
+                         nameOf(field)),
                 reachOfPress(key, modifiers), field};
     }
 
@@ -509,7 +480,7 @@ private:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         return {QStringLiteral("%1 [%2] into %3")
                     .arg(replacing ? QStringLiteral("select all, paste") : QStringLiteral("paste"),
-                         text, QLatin1String(quantities[field].name)),
+                         text, nameOf(field)),
                 Reach::AnyEdit, field, replacing ? made : std::nullopt};
     }
 
@@ -535,7 +506,7 @@ private:
                 ? platform::SystemColour::ScrollBar
                 : platform::SystemColour::WindowBackground;
             if (state.colours[field] != expected)
-                return QStringLiteral("%1 in the wrong colour").arg(QLatin1String(quantities[field].name));
+                return QStringLiteral("%1 in the wrong colour").arg(nameOf(field));
         }
         return {};
     }
@@ -551,7 +522,7 @@ private:
             if (after.texts[field] == before.texts[field])
                 continue;
             const QString change = QStringLiteral("%1 changed from [%2] to [%3]")
-                                       .arg(QLatin1String(quantities[field].name),
+                                       .arg(nameOf(field),
                                             before.texts[field], after.texts[field]);
             if (field != step.field || step.reach == Reach::Nothing)
                 return change + QStringLiteral(", which the step did not act on");
@@ -573,12 +544,12 @@ private:
         for (int field = 0; field < 3; ++field) {
             if (field != target && after.texts[field] != before.texts[field])
                 return QStringLiteral("the compute click changed the input %1")
-                    .arg(QLatin1String(quantities[field].name));
+                    .arg(nameOf(field));
         }
         if (after.flags[target] != before.flags[target])
             return QStringLiteral("the compute click wrote the target's flag");
 
-        QList<Verdict> verdicts(3, Verdict::Passes);
+        QList<Verdict> verdicts(3, passes);
         int lastField = -1;
         for (const QString& message : newMessages) {
             const auto [field, verdict] = parseMessage(message);
@@ -596,12 +567,11 @@ private:
                 continue;
             if (known_[field] && verdicts[field] != known_[field]->verdict)
                 return QStringLiteral("wrong verdict on %1 [%2]: %3")
-                    .arg(QLatin1String(quantities[field].name), before.texts[field],
+                    .arg(nameOf(field), before.texts[field],
                          newMessages.join(u'|'));
-            const Boolean expectedFlag = verdicts[field] == Verdict::Passes ? Boolean::True
-                                                                            : Boolean::False;
+            const Boolean expectedFlag = verdicts[field] ? Boolean::False : Boolean::True;
             if (after.flags[field] != expectedFlag)
-                return QStringLiteral("wrong flag for %1").arg(QLatin1String(quantities[field].name));
+                return QStringLiteral("wrong flag for %1").arg(nameOf(field));
         }
 
         if (!newMessages.isEmpty()) {

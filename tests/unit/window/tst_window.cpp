@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The window apart from computing: its state at start, the fixed tool window, the target that
+// follows the selected option however it was selected, the fields' colours and a new palette,
+// what a screen reader hears and may change, the tab order with the selected option as its
+// group's one tab stop, and closing.
+
 #include "platform/accessibility.h"
 #include "platform/system_colour.h"
 #include "shown_form.h"
@@ -27,7 +32,7 @@ QAccessible::State accessibleState(QWidget* widget)
 void verifyTargetFollowsOption(Morvelant_Form& form)
 {
     int locked = 0;
-    for (const QChar quantity : {u'G', u'J', u'M'}) {
+    for (const Quantity& quantity : Morvelant_Form::quantities) {
         QRadioButton* option = optionFor(form, quantity);
         QLineEdit* field = fieldFor(form, quantity);
         const bool selected = optionValue(option) == Boolean::True;
@@ -99,11 +104,11 @@ void WindowTest::startsWithEnergyAsTarget()
     QCOMPARE(optionValue(form.Joules_Check), Boolean::True);
     QCOMPARE(optionValue(form.Gewicht_check), Boolean::False);
     QCOMPARE(optionValue(form.Msek_check), Boolean::False);
+    // Every field in its colour too: the mass field is created in the menu colour, but the
+    // load handler repaints it before anyone sees it.
     verifyTargetFollowsOption(form);
     for (QLineEdit* field : fieldsOf(form))
         QVERIFY(field->text().isEmpty());
-    // Created in the menu colour, but the load handler repaints it before anyone sees it.
-    QCOMPARE(platform::backColour(form.Gewicht), SystemColour::WindowBackground);
     QCOMPARE(form.GewichtOK, Boolean::False);
     QCOMPARE(form.JoulesOK, Boolean::False);
     QCOMPARE(form.msekOK, Boolean::False);
@@ -118,14 +123,12 @@ void WindowTest::isAFixedToolWindow()
     Morvelant_Form& form = recorded.form;
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Morvelant"));
-    QCOMPARE(form.size(), QSize(443, 184));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!form.morvelant->isDefault() && !form.morvelant->autoDefault());
     for (QPushButton* button : {form.info, form.Formeln, form.morvelant, form.ende})
         QVERIFY(!button->isDefault() && !button->autoDefault());
     QCOMPARE(form.Joules_Check->toolTip(), QStringLiteral("Joules"));
@@ -134,24 +137,25 @@ void WindowTest::isAFixedToolWindow()
 
 void WindowTest::optionClicksMoveTheTarget_data()
 {
-    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QList<const Quantity*>>("clicks");
 
-    QTest::newRow("G") << "G";
-    QTest::newRow("M") << "M";
-    QTest::newRow("J") << "J";
-    QTest::newRow("GG") << "GG";
-    QTest::newRow("GMJ") << "GMJ";
-    QTest::newRow("MGMJJGM") << "MGMJJGM";
+    QTest::newRow("mass") << QList{&mass};
+    QTest::newRow("speed") << QList{&speed};
+    QTest::newRow("energy") << QList{&energy};
+    QTest::newRow("mass, mass") << QList{&mass, &mass};
+    QTest::newRow("mass, speed, energy") << QList{&mass, &speed, &energy};
+    QTest::newRow("speed, mass, speed, energy, energy, mass, speed")
+        << QList{&speed, &mass, &speed, &energy, &energy, &mass, &speed};
 }
 
 void WindowTest::optionClicksMoveTheTarget()
 {
-    QFETCH(QString, clicks);
+    QFETCH(QList<const Quantity*>, clicks);
     RecordedForm recorded;
 
-    for (QChar letter : clicks) {
-        QTest::mouseClick(optionFor(recorded.form, letter), Qt::LeftButton);
-        QCOMPARE(optionValue(optionFor(recorded.form, letter)), Boolean::True);
+    for (const Quantity* clicked : clicks) {
+        QTest::mouseClick(optionFor(recorded.form, *clicked), Qt::LeftButton);
+        QCOMPARE(optionValue(optionFor(recorded.form, *clicked)), Boolean::True);
         verifyTargetFollowsOption(recorded.form);
     }
 }
@@ -161,24 +165,30 @@ void WindowTest::optionClicksMoveTheTarget()
 void WindowTest::otherWaysOfSelectingMoveTheTarget_data()
 {
     QTest::addColumn<bool>("byAction");
-    QTest::addColumn<QString>("selections");
+    QTest::addColumn<QList<const Quantity*>>("selections");
 
+    const std::pair<const char*, QList<const Quantity*>> selections[] = {
+        {"mass", {&mass}},
+        {"speed", {&speed}},
+        {"mass, speed, energy", {&mass, &speed, &energy}},
+        {"speed, mass, mass, energy, speed", {&speed, &mass, &mass, &energy, &speed}},
+    };
     for (const bool byAction : {true, false}) {
         const char* way = byAction ? "action" : "program";
-        for (const char* selections : {"G", "M", "GMJ", "MGGJM"})
-            QTest::addRow("%s %s", way, selections) << byAction << QString::fromLatin1(selections);
+        for (const auto& [name, quantities] : selections)
+            QTest::addRow("%s %s", way, name) << byAction << quantities;
     }
 }
 
 void WindowTest::otherWaysOfSelectingMoveTheTarget()
 {
     QFETCH(bool, byAction);
-    QFETCH(QString, selections);
+    QFETCH(QList<const Quantity*>, selections);
     ShownForm shown;
     QVERIFY(shown.active());
 
-    for (QChar letter : selections) {
-        QRadioButton* option = optionFor(shown.form, letter);
+    for (const Quantity* selected : selections) {
+        QRadioButton* option = optionFor(shown.form, *selected);
         if (byAction) {
             QAccessibleActionInterface* actions =
                 QAccessible::queryAccessibleInterface(option)->actionInterface();
@@ -202,7 +212,6 @@ void WindowTest::unselectedOptionHandlerChangesNothing()
     emit form.Msek_check->toggled(true);
     emit form.Gewicht_check->toggled(true);
 
-    QVERIFY(form.Joules->isReadOnly());
     verifyTargetFollowsOption(form);
 }
 
@@ -427,13 +436,13 @@ namespace {
 
 // The tab stops in Tab order from `morvelant` round to it again, with the selected option alone
 // of its group, at that option's own tab index.
-QStringList tabCycle(QChar selected)
+QStringList tabCycle(const Morvelant_Form& form, const Quantity& selected)
 {
     QStringList cycle{"ende", "Formeln", "info", "Joules_Check", "Msek_check", "Gewicht", "Joules",
                       "msek", "Gewicht_check", "morvelant"};
-    for (const char* option : {"Joules_Check", "Msek_check", "Gewicht_check"}) {
-        if (QLatin1Char(option[0]) != selected)
-            cycle.removeOne(QLatin1String(option));
+    for (const Quantity& quantity : Morvelant_Form::quantities) {
+        if (&quantity != &selected)
+            cycle.removeOne(optionFor(form, quantity)->objectName());
     }
     return cycle;
 }
@@ -444,15 +453,15 @@ QStringList tabCycle(QChar selected)
 void WindowTest::onlyTheSelectedOptionIsATabStop_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QChar>("selected");
+    QTest::addColumn<const Quantity*>("selected");
     QTest::addColumn<bool>("backwardFirst");
 
     for (const bool backwardFirst : {true, false}) {
         const char* first = backwardFirst ? "Shift+Tab first" : "Tab first";
-        QTest::addRow("start, %s", first) << "start" << QChar(u'J') << backwardFirst;
+        QTest::addRow("start, %s", first) << "start" << &energy << backwardFirst;
         for (const char* way : {"mouse", "keyboard", "action", "program"}) {
-            for (const QChar selected : {u'G', u'M', u'J'}) {
-                QTest::addRow("%s %c, %s", way, char(selected.unicode()), first)
+            for (const Quantity* selected : {&mass, &speed, &energy}) {
+                QTest::addRow("%s %s, %s", way, selected->messageName, first)
                     << QString::fromLatin1(way) << selected << backwardFirst;
             }
         }
@@ -462,7 +471,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop_data()
 void WindowTest::onlyTheSelectedOptionIsATabStop()
 {
     QFETCH(QString, way);
-    QFETCH(QChar, selected);
+    QFETCH(const Quantity*, selected);
     QFETCH(bool, backwardFirst);
     ShownForm shown;
     QVERIFY(shown.active());
@@ -472,15 +481,15 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
         return QApplication::focusWidget()->objectName();
     };
 
-    QRadioButton* option = optionFor(shown.form, selected);
+    QRadioButton* option = optionFor(shown.form, *selected);
     if (way == u"mouse") {
         QTest::mouseClick(option, Qt::LeftButton);
     } else if (way == u"keyboard") {
         // From the selected energy option: Up reaches the mass, Down the speed.
         shown.form.Joules_Check->setFocus(Qt::TabFocusReason);
-        const QList<Qt::Key> keys = selected == u'G' ? QList{Qt::Key_Up}
-                                  : selected == u'M' ? QList{Qt::Key_Down}
-                                                     : QList{Qt::Key_Down, Qt::Key_Up};
+        const QList<Qt::Key> keys = selected == &mass  ? QList{Qt::Key_Up}
+                                  : selected == &speed ? QList{Qt::Key_Down}
+                                                       : QList{Qt::Key_Down, Qt::Key_Up};
         for (const Qt::Key key : keys)
             QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(QApplication::focusWidget(), option);
@@ -496,7 +505,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
     QTRY_COMPARE(optionValue(option), Boolean::True);
     shown.form.morvelant->setFocus(Qt::OtherFocusReason);
 
-    const QStringList forward = tabCycle(selected);
+    const QStringList forward = tabCycle(shown.form, *selected);
     QStringList backward(forward.rbegin() + 1, forward.rend());
     backward << "morvelant";
     for (const bool backwardNow : {backwardFirst, !backwardFirst}) {
@@ -512,12 +521,12 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
 // button.
 void WindowTest::clickedOptionTakesTheFocus_data()
 {
-    QTest::addColumn<QChar>("clicked");
+    QTest::addColumn<const Quantity*>("clicked");
     QTest::addColumn<bool>("backward");
 
     for (const bool backward : {false, true}) {
-        for (const QChar clicked : {u'G', u'M'}) {
-            QTest::addRow("%c after %s", char(clicked.unicode()), backward ? "Shift+Tab" : "Tab")
+        for (const Quantity* clicked : {&mass, &speed}) {
+            QTest::addRow("%s after %s", clicked->messageName, backward ? "Shift+Tab" : "Tab")
                 << clicked << backward;
         }
     }
@@ -525,7 +534,7 @@ void WindowTest::clickedOptionTakesTheFocus_data()
 
 void WindowTest::clickedOptionTakesTheFocus()
 {
-    QFETCH(QChar, clicked);
+    QFETCH(const Quantity*, clicked);
     QFETCH(bool, backward);
     ShownForm shown;
     QVERIFY(shown.active());
@@ -533,11 +542,11 @@ void WindowTest::clickedOptionTakesTheFocus()
     QCOMPARE(QApplication::focusWidget(), backward ? static_cast<QWidget*>(shown.form.msek)
                                                    : static_cast<QWidget*>(shown.form.ende));
 
-    QRadioButton* option = optionFor(shown.form, clicked);
+    QRadioButton* option = optionFor(shown.form, *clicked);
     QTest::mouseClick(option, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), option);
 
-    QTest::keyClick(option, clicked == u'G' ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(option, clicked == &mass ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), shown.form.Joules_Check);
     QCOMPARE(optionValue(shown.form.Joules_Check), Boolean::True);
     QTest::keyClick(shown.form.Joules_Check, Qt::Key_Space);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window/morvelant_form.h"
+
+#include <span>
+#include <variant>
+
+// The window's size, in twips: its client area, without the frame the window system draws.
+constexpr int clientWidthTwips = 6645;
+constexpr int clientHeightTwips = 2760;
+
+// A control member of the window; its type decides what kind of control is created.
+using ControlMember =
+    std::variant<QWidget* Morvelant_Form::*, QFrame* Morvelant_Form::*, QLabel* Morvelant_Form::*,
+                 QLineEdit* Morvelant_Form::*, QRadioButton* Morvelant_Form::*,
+                 QPushButton* Morvelant_Form::*>;
+// The control that holds another: the window itself, the panel or a frame.
+using ContainerMember =
+    std::variant<std::monostate, QWidget* Morvelant_Form::*, QFrame* Morvelant_Form::*>;
+
+// One control of the window. Positions and sizes are in twips, inside the container's client
+// area.
+struct ControlLayout {
+    const char* name;
+    ControlMember control;
+    ContainerMember container;
+    int left, top, width, height;
+    const char* caption;
+    const char* tooltip;
+    int tabIndex;
+};
+
+// Every control of the window, containers before the controls they hold; the window is built
+// from it.
+extern const std::span<const ControlLayout> controlTable;
