@@ -242,12 +242,5 @@ void LayoutTest::picture()
     form.close();
 }
 
-// Not QTEST_MAIN: that fixes the font DPI at 96, whatever the setting.
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(LayoutTest)
 #include "tst_layout.moc"
