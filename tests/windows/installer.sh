@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer under Wine as a Windows user meets it, silently (/S): installing again
-# into a folder given by /D=, installing and uninstalling while the program runs, an uninstaller
-# started from a folder that is not an installation, for all users or for one user alone, and
-# the size that the list of installed programs shows. Skips as windows.sh does.
+# The Windows installer under Wine as a Windows user meets it, silently (/S) as from a command
+# prompt and by hand where it shows a box: for all users or for one user alone, with the size
+# that the list of installed programs shows; installing again after an install into a folder
+# given by /D=; installing and uninstalling while the program runs; an uninstaller started from a
+# folder that is not the installation. Skips as windows.sh does.
 # usage (under xvfb-run): installer.sh BUILD_WINDOWS_DIR VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
@@ -28,7 +29,7 @@ installed_in() { [ -f "$1/morvelant.exe" ] && [ -f "$1/LICENSE.txt" ] && [ -f "$
 absent() { [ ! -e "$1" ]; }
 # The licence as the installer brings it, not a copy marked as older.
 licence_as_shipped() { cmp -s "$licence" "$1/LICENSE.txt"; }
-mark_as_older() { echo "older copy" >>"$1/LICENSE.txt"; }
+mark_as_older() { if [ -f "$1/LICENSE.txt" ]; then echo "older copy" >>"$1/LICENSE.txt"; fi; }
 
 # registered_in HIVE FOLDER: the entry in HIVE names FOLDER as the installation.
 registered_in() { is "$(uninstall_entry_value "$1" InstallLocation)" "$(windows_path "$2")"; }
@@ -44,6 +45,9 @@ size_of_files() {
 
 # nothing_left_of HIVE FOLDER START_MENU
 nothing_left_of() { absent "$2" && absent "$3/Morvelant.lnk" && ! has_uninstall_entry "$1"; }
+# uninstalls_all HIVE FOLDER START_MENU: FOLDER's uninstaller, started silently as a user starts
+# it, removes the installation. It copies itself away and returns at once, so this waits.
+uninstalls_all() { wine "$2/uninstall.exe" /S && eventually 60 nothing_left_of "$@"; }
 
 # uninstall_in_place FOLDER [/S]: runs FOLDER's uninstaller as it runs itself once copied away,
 # for that folder (_?=), and so waits for it; its exit status. The uninstaller takes _?= only
@@ -106,9 +110,8 @@ while read -r switch hive folder start_menu other_hive other_folder other_start_
     check "$switch: the size shown is the installed files' size" size_of_files "$hive" "${!folder}"
     check "$switch: nothing in ${!other_folder#"$drive_c"/} nor in $other_hive" \
         nothing_left_of "$other_hive" "${!other_folder}" "${!other_start_menu}"
-    wine "${!folder}/uninstall.exe" /S
     check "$switch: its uninstaller removes it all" \
-        eventually 60 nothing_left_of "$hive" "${!folder}" "${!start_menu}"
+        uninstalls_all "$hive" "${!folder}" "${!start_menu}"
 done <<'CASES'
 /AllUsers    HKLM programs_folder     common_start_menu HKCU own_programs_folder own_start_menu
 /CurrentUser HKCU own_programs_folder own_start_menu    HKLM programs_folder     common_start_menu
@@ -116,8 +119,9 @@ CASES
 
 # --- Installing again after an install into a folder of one's own (/D=): an upgrade there
 chosen_folder="$drive_c/Werkzeuge/Morvelant"
-check "/D= installs into the folder given" wine "$installer" /S '/D=C:\Werkzeuge\Morvelant'
-check "/D=: the folder is the one listed" registered_in HKLM "$chosen_folder"
+check "/D= installs silently" wine "$installer" /S '/D=C:\Werkzeuge\Morvelant'
+check "/D=: the program in the folder given" installed_in "$chosen_folder"
+check "/D=: the folder given is the one listed" registered_in HKLM "$chosen_folder"
 mark_as_older "$chosen_folder"
 check "installing again succeeds" wine "$installer" /S
 check "installing again replaces the files in the folder of the first install" \
@@ -125,9 +129,7 @@ check "installing again replaces the files in the folder of the first install" \
 check "installing again leaves the programs folder alone" absent "$programs_folder"
 check "the folder listed is still the first install's" registered_in HKLM "$chosen_folder"
 check "the size shown is the installed files' size" size_of_files HKLM "$chosen_folder"
-wine "$chosen_folder/uninstall.exe" /S
-check "one uninstall removes it all" \
-    eventually 60 nothing_left_of HKLM "$chosen_folder" "$common_start_menu"
+check "one uninstall removes it all" uninstalls_all HKLM "$chosen_folder" "$common_start_menu"
 
 # --- While the program runs, neither installing nor uninstalling changes anything
 wine "$installer" /S
@@ -173,7 +175,6 @@ check "interactively it says in German that Morvelant is not installed there" is
     'Im Ordner „C:\Kopie\Morvelant“ ist Morvelant nicht installiert. Die Deinstallation ändert nichts.'
 check "closed, it fails" is "$box_status" 2
 check "and leaves that folder's files" installed_in "$copy"
-wine "$programs_folder/uninstall.exe" /S
 check "the installation's own uninstaller removes it all" \
-    eventually 60 nothing_left_of HKLM "$programs_folder" "$common_start_menu"
+    uninstalls_all HKLM "$programs_folder" "$common_start_menu"
 finish
