@@ -85,3 +85,11 @@ start_window_manager() {
     window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     eventually 30 window_manager_runs || { echo "FAIL openbox did not start"; exit 1; }
 }
+
+# has_keyboard ID: the window manager calls that window active, and Wine has given it the X input
+# focus. The window manager tells first: keys pressed between the two reach nobody.
+has_keyboard() {
+    local active
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+    [ -n "$active" ] && [ $((active)) -eq "$1" ] && [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]
+}

@@ -8,42 +8,11 @@
 #   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
-build=$(cd "$1" 2>/dev/null && pwd) || build=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows_build.sh"
 version=$2 version_numbers=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-exe=$build/morvelant.exe
-installer=$build/morvelant-$version-setup.exe
-if [ ! -f "$exe" ]; then
-    if [ "${CI-}" = true ]; then
-        echo "FAIL no Windows build in $1: CI runs the Windows checks"
-        exit 1
-    fi
-    echo "SKIP no Windows build in $1: bash scripts/windows.sh makes one"
-    exit 77
-fi
-# A build configured from another tree, or older than this one's sources, is not checked.
-configured_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-if [ "$(cd "$configured_from" 2>/dev/null && pwd -P)" != "$(cd "$here/../.." && pwd -P)" ]; then
-    echo "FAIL $1 was built from ${configured_from:-an unknown tree}, not from $(cd "$here/../.." && pwd)"
-    exit 1
-fi
-pending=$(cmake --build "$build" -- -n 2>&1 || true)
-if [ "$pending" != "ninja: no work to do." ]; then
-    echo "FAIL $1 is older than this tree's sources: bash scripts/windows.sh builds it again"
-    exit 1
-fi
-[ -f "$installer" ] || { echo "FAIL no installer $(basename "$installer") in $1"; exit 1; }
-
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix
-cleanup() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-wine() { bash "$here/wine.sh" "$@"; }
-wine cmd /c ver >/dev/null # makes the prefix
-drive_c=$WINEPREFIX/drive_c
+use_windows_build "$1" "$version"
+use_own_wine_prefix
 
 # --- The program file
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
@@ -71,11 +40,7 @@ check "it carries the German version information and the icon" \
 # --- The installer
 installed="$drive_c/Program Files/Morvelant"
 start_menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvelant.lnk"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvelant'
-registry_value() {
-    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]\+//p"
-}
+registry_value() { uninstall_entry_value HKLM "$1"; }
 is() { [ "$1" = "$2" ]; }
 check "the installer installs silently (/S)" wine "$installer" /S
 check "the program is in the programs folder" test -f "$installed/morvelant.exe"
@@ -98,18 +63,11 @@ for locale in de_DE en_US; do
 done
 
 # --- The installed program, in a window of its own
-# start_windows_program LOCALE: starts it under that user locale; sets program_pid and window_id.
-start_windows_program() {
-    (cd "$installed" && exec env LOCPATH="$work/locale" LANG="$1" LC_ALL="$1" \
-        bash "$here/wine.sh" 'C:\Program Files\Morvelant\morvelant.exe') &
-    program_pid=$!
-    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
-    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; exit 1; }
-    xdotool windowactivate --sync "$window_id" 2>/dev/null || true
-}
+# start_in_locale LOCALE: starts the installed program under that user locale.
+start_in_locale() { start_windows_program "$installed" LOCPATH="$work/locale" LANG="$1" LC_ALL="$1"; }
 
 start_window_manager
-start_windows_program de_DE.UTF-8
+start_in_locale de_DE.UTF-8
 window_state=$(xprop -id "$window_id")
 # Wine hands a tool window's frame to the window manager as Motif hints: which functions the frame
 # offers (resize 2, minimise 8, maximise 16, close 32) and no task-bar entry.
@@ -125,7 +83,7 @@ import -window "$window_id" "$build/window-wine.png"
 xdotool key --clearmodifiers alt+F4
 check "Alt+F4 ends the program with status 0" ends_by_itself 30
 
-start_windows_program en_US.UTF-8
+start_in_locale en_US.UTF-8
 request_close
 check "a close request ends the program with status 0" ends_by_itself 30
 
@@ -137,7 +95,7 @@ check "a user's session under de_DE and en_US, at 96 and 144 DPI" \
 wine "$installed/uninstall.exe" /S
 nothing_left() {
     [ ! -e "$installed" ] && [ ! -e "$start_menu_entry" ] &&
-        ! wine reg query "$uninstall_key" >/dev/null 2>&1
+        ! has_uninstall_entry HKLM
 }
 check "the uninstaller removes program, Start-menu entry and registry entry" eventually 60 nothing_left
 

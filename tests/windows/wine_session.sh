@@ -78,13 +78,6 @@ click() {
 }
 
 # --- The window and its message boxes
-# has_keyboard ID: the window manager calls that window active, and Wine has given it the X input
-# focus. The window manager tells first: keys pressed between the two reach nobody.
-has_keyboard() {
-    local active
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
-    [ -n "$active" ] && [ $((active)) -eq "$1" ] && [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]
-}
 ours_active() { has_keyboard "$window_id"; }
 # The program's other visible window titled Morvelant: a message box; sets box_id.
 box_open() {
