@@ -21,6 +21,7 @@ test_packages=(
     desktop-file-utils dpkg-dev file lintian appstream         # installation and Debian package
     binutils-mingw-w64-x86-64                                  # the Windows resources
     clang-14 libclang-rt-14-dev                                # the sanitizer build
+    diffoscope faketime                                        # two releases compared
 )
 
 # What building the Windows program needs besides: MinGW-w64, Debian's Qt source (apt-get source

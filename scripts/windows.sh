@@ -13,14 +13,18 @@ windows_qt_at_hand() {
     qt_windows_at_hand
 }
 
-# build_windows: Qt for Windows where the cache has none yet, then build-windows/ from this tree.
-build_windows() {
+# windows_build BUILD_DIR TARGET [CMAKE OPTION...]: Qt for Windows where the cache has none yet,
+# then TARGET of a release build for Windows from this tree in BUILD_DIR. The build's own tools,
+# such as the one that makes the icon files, run under Wine.
+windows_build() {
     source scripts/windows/qt.sh
     build_qt_windows
-    build build-windows Release all \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh"
+    build "$1" Release "$2" -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh" "${@:3}"
 }
+
+# build_windows: build-windows/ from this tree, with the tests.
+build_windows() { windows_build build-windows all; }
 
 # check_windows: the Windows checks of build-windows/, with the version its build states.
 check_windows() {
