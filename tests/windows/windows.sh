@@ -8,6 +8,7 @@
 #   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"
 build=$(cd "$1" 2>/dev/null && pwd) || build=$1
 version=$2 version_numbers=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -41,7 +42,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-wine() { bash "$here/wine.sh" "$@"; }
+source "$here/../lib/windows_program.sh"
 wine cmd /c ver >/dev/null # makes the prefix
 drive_c=$WINEPREFIX/drive_c
 
@@ -69,14 +70,12 @@ check "it carries the German version information and the icon" \
     bash "$here/../package/windows_resource.sh" "$exe" "$version" "$version_numbers"
 
 # --- The installer
-installed="$drive_c/Program Files/Morvelant"
 start_menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvelant.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvelant'
 registry_value() {
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^[[:space:]]*$1[[:space:]]\+REG_[A-Z_]*[[:space:]]\+//p"
 }
-is() { [ "$1" = "$2" ]; }
 check "the installer installs silently (/S)" wine "$installer" /S
 check "the program is in the programs folder" test -f "$installed/morvelant.exe"
 check "the licence lies beside it" test -f "$installed/LICENSE.txt"
@@ -88,28 +87,17 @@ check "with the program's icon" is "$(registry_value DisplayIcon)" 'C:\Program F
 
 # --- Numbers as the user's locale writes them, as Windows reports it to Qt. Wine takes the user
 # locale from the Linux side's, which must exist there.
-mkdir -p "$work/locale"
+make_locales "$work/locale" de_DE en_US
 for locale in de_DE en_US; do
-    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null
     check "numbers read and written as the user locale $locale has them" \
         env LOCPATH="$work/locale" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
             MORVELANT_USER_LOCALE="$locale" QT_QPA_PLATFORM=offscreen \
-            bash "$here/wine.sh" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
+            bash "$wine_sh" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
 done
 
 # --- The installed program, in a window of its own
-# start_windows_program LOCALE: starts it under that user locale; sets program_pid and window_id.
-start_windows_program() {
-    (cd "$installed" && exec env LOCPATH="$work/locale" LANG="$1" LC_ALL="$1" \
-        bash "$here/wine.sh" 'C:\Program Files\Morvelant\morvelant.exe') &
-    program_pid=$!
-    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
-    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; exit 1; }
-    xdotool windowactivate --sync "$window_id" 2>/dev/null || true
-}
-
 start_window_manager
-start_windows_program de_DE.UTF-8
+start_windows_program "$work/locale" de_DE
 window_state=$(xprop -id "$window_id")
 # Wine hands a tool window's frame to the window manager as Motif hints: which functions the frame
 # offers (resize 2, minimise 8, maximise 16, close 32) and no task-bar entry.
@@ -122,10 +110,11 @@ check "no minimise box" lacks 8
 check "no maximise box" lacks 16
 check "not resizable" lacks 2
 import -window "$window_id" "$build/window-wine.png"
+check "the window has the keyboard" eventually 30 ours_active
 xdotool key --clearmodifiers alt+F4
 check "Alt+F4 ends the program with status 0" ends_by_itself 30
 
-start_windows_program en_US.UTF-8
+start_windows_program "$work/locale" en_US
 request_close
 check "a close request ends the program with status 0" ends_by_itself 30
 
@@ -144,7 +133,7 @@ check "the uninstaller removes program, Start-menu entry and registry entry" eve
 # --- The program's folder as the Info box shows it, for a program at a drive's root: "C:\"
 cp "$build/tests/unit/window/tst_help_boxes.exe" "$drive_c/"
 check "the Info box names a drive's root as C:\\" \
-    env QT_QPA_PLATFORM=offscreen bash "$here/wine.sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
+    env QT_QPA_PLATFORM=offscreen bash "$wine_sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
 
 # --- The test programs, as Windows programs
 check "the in-process tests pass under Wine" \
