@@ -77,15 +77,25 @@ window_gone() {
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 clipboard_is_marker() { [ "$(clipboard)" = "$marker" ]; }
 clipboard_changed() { ! clipboard_is_marker; }
-# copy_with KEY...: presses the keys and prints what they copied.
+# copy_with KEY...: presses the keys and prints what they copied. Under load, Wine once let
+# Ctrl+A, Ctrl+C in a field copy nothing, with the window active and no box open; the same keys
+# copy the same again, so they are pressed again where nothing was copied within 5 s, three times
+# at most.
 copy_with() {
+    local _
     marker="nothing copied $RANDOM"
     # xclip keeps the selection from the background until another program takes it.
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     eventually 10 clipboard_is_marker || return 1
-    xdotool key "$@"
-    eventually 10 clipboard_changed || return 1
-    clipboard
+    for _ in 1 2 3; do
+        keys "$@"
+        if eventually 5 clipboard_changed; then
+            clipboard
+            return
+        fi
+        echo "     $* copied nothing within 5 s" >&2
+    done
+    return 1
 }
 
 # read_box: waits for a message box, copies it with Ctrl+C and closes it with Return. Sets
