@@ -10,6 +10,7 @@
 # usage (as root): bash scripts/time_fresh_install.sh [DIR [start|test]...]   (DIR: /work/chroots)
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/tests/lib/checks.sh" # eventually
 dir=${1:-/work/chroots}
 shift $(($# > 0))
 commands=("$@")
@@ -105,18 +106,21 @@ time_start() {
         >"$dir/start.log" 2>&1 &
     pid=$!
     # start.sh ends by exec'ing the program, so this pid becomes the calculator.
-    until grep -q '/platforms/libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            tail -30 "$dir/start.log"
-            echo "start.sh ended before the calculator ran." >&2
-            exit 1
-        fi
-        sleep 0.2
-    done
+    plugin_loaded() { grep -q '/platforms/libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null; }
+    ended() { ! kill -0 "$pid" 2>/dev/null; }
+    plugin_loaded_or_ended() { plugin_loaded || ended; }
+    eventually 3600 plugin_loaded_or_ended || { echo "start.sh ran for an hour without the calculator." >&2; exit 1; }
+    if ! plugin_loaded; then
+        tail -30 "$dir/start.log"
+        echo "start.sh ended before the calculator ran." >&2
+        exit 1
+    fi
     local took
     took=$(elapsed_since "$begin")
-    sleep 3
-    kill -0 "$pid" || { echo "The calculator ended by itself right after starting." >&2; exit 1; }
+    # Started for good once its main thread waits in its event loop for something to happen.
+    waits_for_events() { grep -q poll "/proc/$pid/wchan" 2>/dev/null; }
+    eventually 60 waits_for_events ||
+        { echo "The calculator ended, or did not come to wait for events, right after starting." >&2; exit 1; }
     kill "$pid"
     wait "$pid" || true
     record_installed start
@@ -131,12 +135,15 @@ time_test() {
     (in_root test CI=true bash -c 'cd /root/morvelant && exec bash scripts/test.sh') \
         >"$dir/test.log" 2>&1 &
     local pid=$!
-    while kill -0 "$pid" 2>/dev/null; do
+    # Notes when the first test begins, on the way to the end of test.sh.
+    test_ended() {
         if [ -z "$tests_began" ] && grep -q '^Test project' "$dir/test.log"; then
             tests_began=$(elapsed_since "$begin")
         fi
-        sleep 1
-    done
+        ! kill -0 "$pid" 2>/dev/null
+    }
+    # Twice the time CI gives the test command.
+    eventually 10800 test_ended || { echo "test.sh still ran after three hours; ended." >&2; kill "$pid"; }
     wait "$pid" || status=$?
     local took
     took=$(elapsed_since "$begin")

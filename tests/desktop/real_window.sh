@@ -10,11 +10,8 @@ window_picture=$2
 screenshot=$3
 
 # The window's size and where its controls lie, as the program's own layout makes them on this
-# X server: NAME LEFT TOP WIDTH HEIGHT a line.
-controls=$(QT_QPA_PLATFORM=xcb "$window_picture" --controls)
-# centre NAME: the middle of that control, as X Y in the client area.
-centre() { awk -v name="$1" '$1 == name { print int($2 + $4 / 2), int($3 + $5 / 2) }' <<<"$controls"; }
-read -r _ _ _ client_width client_height < <(grep '^Morvelant_Form ' <<<"$controls")
+# X server.
+read_layout env QT_QPA_PLATFORM=xcb "$window_picture" --controls || { echo "FAIL the layout's report"; exit 1; }
 read -r beenden_x beenden_y < <(centre ende)
 read -r info_x info_y < <(centre info)
 
@@ -65,11 +62,16 @@ check "icon of 16 x 16" contains "$properties" 'Icon \(16 x 16\):'
 
 # Qt does not count the tool window as one that keeps the program open: closing the last
 # other window, a message box, must not end the program all the same.
-click_in_window "$info_x" "$info_y"
-check "a click on Info opens a message box" wait_for_message_box
+# info_opens_box: a click on Info opens the program's message box.
+info_opens_box() { click_in_window "$info_x" "$info_y" && eventually 10 box_open; }
+check "a click on Info opens a message box" info_opens_box
 xdotool key Return
-check "Return closes the message box" eventually 5 message_box_gone
-check "the program keeps running after the box has closed" kill -0 "$program_pid"
+check "Return closes the message box" eventually 10 no_box
+# Still running is not enough: a program on its way out runs for a while yet. One that keeps
+# running answers the next click.
+check "the program keeps running after the box has closed: Info opens the box again" info_opens_box
+xdotool key Return
+check "Return closes it again" eventually 10 no_box
 
 click_in_window "$beenden_x" "$beenden_y"
 check "a click on Beenden at ${beenden_x},${beenden_y} ends the program with status 0" ends_by_itself 5

@@ -9,6 +9,7 @@
 # usage (under xvfb-run and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"
 program=$1
 artifacts=$2
 
@@ -28,10 +29,9 @@ stop_started() {
 trap stop_started EXIT
 
 mkdir -m 700 "$work/runtime"
-mkdir "$work/home" "$work/locale"
+mkdir "$work/home"
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-# German without touching the system's locales: a private one, built from Debian's sources.
-localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8"
+make_locales "$work/locale" de_DE
 export LOCPATH=$work/locale LANG=de_DE.UTF-8 LANGUAGE=de
 unset LC_ALL
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -138,7 +138,10 @@ type_digits() {
 }
 
 # menu_open: whether the program shows a window besides its own, as a menu is one.
-menu_open() { [ "$(xdotool search --all --onlyvisible --pid "$program_pid" | wc -l)" -gt 1 ]; }
+menu_open() {
+    local windows
+    windows=$(program_windows) && [ "$(wc -l <<<"$windows")" -gt 1 ]
+}
 
 # The window asks to be activated when it first shows, so Orca may speak before the program's
 # window is found.

@@ -11,13 +11,6 @@ program=$1
 
 mass="Gewicht des Geschoßes (g)"
 
-ours_active() {
-    local active
-    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
-    [ -n "$active" ] && [ $((active)) -eq "$window_id" ]
-}
-box_open() { [ -n "$(message_box_id)" ]; }
-
 start_window_manager
 trap 'kill "$window_manager_pid" 2>/dev/null || true' EXIT
 start_accessibility_bus
@@ -38,7 +31,7 @@ for opened in "Info:radio button:Joules" "Morvelant:push button:Beenden"; do
     check "$button opens a message box" eventually 20 box_open
     check "the box of $button takes the focus" eventually 20 focus_is "push button:OK"
     xdotool key Return
-    check "Return closes the box of $button" eventually 20 message_box_gone
+    check "Return closes the box of $button" eventually 20 no_box
     check "after the box of $button the window is active" eventually 20 ours_active
     check "after the box of $button the focus is on $button" eventually 20 focus_is "push button:$button"
     xdotool key Tab

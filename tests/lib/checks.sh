@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the shell tests: named checks, each reported, and the outcome of them all.
+# Sourced by every shell test (x_window.sh sources it too): named checks, each reported, and the
+# outcome of them all; `is` to compare two texts; `eventually` for every wait, which is a wait on a
+# condition with a deadline, never a bare sleep: a loaded machine may take a while to show it.
 
 failures=0
 
@@ -14,6 +16,9 @@ check() {
         failures=$((failures + 1))
     fi
 }
+
+# is ACTUAL EXPECTED: whether the two texts are the same.
+is() { [ "$1" = "$2" ]; }
 
 # Ends the script with the checks' outcome.
 finish() {

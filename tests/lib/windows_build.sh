@@ -64,14 +64,15 @@ windows_path() { wine winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # start_windows_program FOLDER [VARIABLE=VALUE...]: starts FOLDER's morvelant.exe from that
 # folder, by its Windows path as the Start-menu entry does, with those variables; sets
-# program_pid and window_id, or ends the test where no window titled Morvelant appears.
+# program_pid and window_id, or ends the program and fails where no window titled Morvelant
+# appears. Wine's loader runs the Windows program in the process that started it, and gives that
+# process's id to the program's windows (_NET_WM_PID): the window is found by the process
+# started, as on Linux.
 start_windows_program() {
     local folder=$1 program
     shift
     program="$(windows_path "$folder")\\morvelant.exe"
     (cd "$folder" && exec env "$@" bash "$windows_tests/wine.sh" "$program") &
     program_pid=$!
-    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
-    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; exit 1; }
-    xdotool windowactivate --sync "$window_id" 2>/dev/null || true
+    wait_for_window 60
 }

@@ -20,7 +20,6 @@ deb=$(echo "$work"/morvelant_*.deb)
 contents=$(dpkg-deb --contents "$deb")
 
 field() { dpkg-deb --field "$deb" "$1"; }
-is() { [ "$1" = "$2" ]; }
 holds() { grep -qE -- " \./$1\$" <<<"$contents"; }
 
 check "package morvelant" is "$(field Package)" morvelant

@@ -16,7 +16,6 @@ metainfo=$prefix/share/metainfo/example.morvelant.morvelant.metainfo.xml
 entry_value() { sed -n "s/^$1=//p" "$entry"; }
 metainfo_value() { sed -n "s|^ *<$1[^>]*>\(.*\)</$1>|\1|p" "$metainfo"; }
 image_size() { identify -format '%w x %h' "$1"; }
-is() { [ "$1" = "$2" ]; }
 has_keyword() { tr ';' '\n' <<<"$(entry_value Keywords)" | grep -qx "$1"; }
 
 check "program installed in bin" test -x "$prefix/bin/morvelant"

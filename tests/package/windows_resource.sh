@@ -24,7 +24,6 @@ fi
 
 contains() { grep -qF -- "$1" <<<"$read_back"; }
 count() { grep -cF -- "$1" <<<"$read_back" || true; }
-is() { [ "$1" = "$2" ]; }
 
 check "resources are German (Germany)" is "$(count 'LANGUAGE 7, 1')" 1
 check "file version $numbers" contains " FILEVERSION $numbers"

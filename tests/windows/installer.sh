@@ -23,7 +23,6 @@ known_folder() {
 own_programs_folder="$(known_folder LOCALAPPDATA)/Programs/Morvelant"
 own_start_menu="$(known_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
 
-is() { [ "$1" = "$2" ]; }
 fails() { ! "$@"; }
 installed_in() { [ -f "$1/morvelant.exe" ] && [ -f "$1/LICENSE.txt" ] && [ -f "$1/uninstall.exe" ]; }
 absent() { [ ! -e "$1" ]; }

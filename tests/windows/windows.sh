@@ -8,6 +8,7 @@
 #   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows_build.sh"
 version=$2 version_numbers=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -41,7 +42,6 @@ check "it carries the German version information and the icon" \
 installed="$drive_c/Program Files/Morvelant"
 start_menu_entry="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvelant.lnk"
 registry_value() { uninstall_entry_value HKLM "$1"; }
-is() { [ "$1" = "$2" ]; }
 check "the installer installs silently (/S)" wine "$installer" /S
 check "the program is in the programs folder" test -f "$installed/morvelant.exe"
 check "the licence lies beside it" test -f "$installed/LICENSE.txt"
@@ -53,13 +53,12 @@ check "with the program's icon" is "$(registry_value DisplayIcon)" 'C:\Program F
 
 # --- Numbers as the user's locale writes them, as Windows reports it to Qt. Wine takes the user
 # locale from the Linux side's, which must exist there.
-mkdir -p "$work/locale"
+make_locales "$work/locale" de_DE en_US
 for locale in de_DE en_US; do
-    localedef -i "$locale" -f UTF-8 "$work/locale/$locale.UTF-8" 2>/dev/null
     check "numbers read and written as the user locale $locale has them" \
         env LOCPATH="$work/locale" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
             MORVELANT_USER_LOCALE="$locale" QT_QPA_PLATFORM=offscreen \
-            bash "$here/wine.sh" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
+            wine "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
 done
 
 # --- The installed program, in a window of its own
@@ -80,6 +79,7 @@ check "no minimise box" lacks 8
 check "no maximise box" lacks 16
 check "not resizable" lacks 2
 import -window "$window_id" "$build/window-wine.png"
+check "the window has the keyboard" eventually 30 ours_active
 xdotool key --clearmodifiers alt+F4
 check "Alt+F4 ends the program with status 0" ends_by_itself 30
 
@@ -102,7 +102,7 @@ check "the uninstaller removes program, Start-menu entry and registry entry" eve
 # --- The program's folder as the Info box shows it, for a program at a drive's root: "C:\"
 cp "$build/tests/unit/window/tst_help_boxes.exe" "$drive_c/"
 check "the Info box names a drive's root as C:\\" \
-    env QT_QPA_PLATFORM=offscreen bash "$here/wine.sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
+    env QT_QPA_PLATFORM=offscreen wine 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
 
 # --- The test programs, as Windows programs
 check "the in-process tests pass under Wine" \

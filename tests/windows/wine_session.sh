@@ -10,11 +10,10 @@
 # window's controls lie
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows_build.sh"
 locales=$1
 layout_report=$2
-program='C:\Program Files\Morvelant\morvelant.exe'
-wine() { bash "$here/wine.sh" "$@"; }
+installed="$WINEPREFIX/drive_c/Program Files/Morvelant"
 
 # Wine's screen DPI, as the display settings of Windows set it; read by each program at its start.
 dpi_key='HKCU\Control Panel\Desktop'
@@ -30,18 +29,9 @@ server.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
 server.sync()'
 
 # --- Where things are: the window's size and its controls' places in the client area, as the
-# program's own layout makes them at Wine's DPI (NAME LEFT TOP WIDTH HEIGHT a line).
-# read_layout: runs the layout's report under the DPI just set; sets controls, client_width and
-# client_height.
-read_layout() {
-    controls=$(wine "$layout_report" --controls | tr -d '\r')
-    read -r _ _ _ client_width client_height < <(grep '^Morvelant_Form ' <<<"$controls")
-    [ -n "$client_width" ] && [ -n "$client_height" ]
-}
+# program's own layout makes them at Wine's DPI (read_layout, run under the DPI just set).
 # is_about A B: the two whole numbers differ by at most 1, as pixels rounded on their own may.
 is_about() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
-# control NAME: that control's "LEFT TOP WIDTH HEIGHT" in the client area.
-control() { awk -v name="$1" '$1 == name { print $2, $3, $4, $5 }' <<<"$controls"; }
 
 # Wine draws a tool window's frame itself, inside the X window: a border on each side and the
 # caption above the client area. Its size follows from the X window's size and the client area's:
@@ -65,10 +55,10 @@ find_client_area() {
 
 # screen_point NAME: where the centre of that control is on the screen, "X Y".
 screen_point() {
-    local left top width height
-    read -r left top width height < <(control "$1")
-    [ -n "$height" ] || { echo "no control named $1 in the layout" >&2; return 1; }
-    echo "$((client_x + left + width / 2)) $((client_y + top + height / 2))"
+    local x y
+    read -r x y < <(centre "$1")
+    [ -n "$y" ] || { echo "no control named $1 in the layout" >&2; return 1; }
+    echo "$((client_x + x)) $((client_y + y))"
 }
 
 # click NAME: a left click on the centre of that control.
@@ -78,13 +68,6 @@ click() {
 }
 
 # --- The window and its message boxes
-ours_active() { has_keyboard "$window_id"; }
-# The program's other visible window titled Morvelant: a message box; sets box_id.
-box_open() {
-    box_id=$(xdotool search --all --onlyvisible --name '^Morvelant$' | grep -vx "$window_id" | head -n 1)
-    [ -n "$box_id" ]
-}
-no_box() { ! box_open; }
 window_gone() {
     local state
     state=$(xwininfo -id "$1" 2>/dev/null) || return 0
@@ -95,15 +78,25 @@ window_gone() {
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 clipboard_is_marker() { [ "$(clipboard)" = "$marker" ]; }
 clipboard_changed() { ! clipboard_is_marker; }
-# copy_with KEY...: presses the keys and prints what they copied.
+# copy_with KEY...: presses the keys and prints what they copied. Under load, Wine once let
+# Ctrl+A, Ctrl+C in a field copy nothing, with the window active and no box open; the same keys
+# copy the same again, so they are pressed again where nothing was copied within 5 s, three times
+# at most.
 copy_with() {
+    local _
     marker="nothing copied $RANDOM"
     # xclip keeps the selection from the background until another program takes it.
     printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
     eventually 10 clipboard_is_marker || return 1
-    xdotool key "$@"
-    eventually 10 clipboard_changed || return 1
-    clipboard
+    for _ in 1 2 3; do
+        keys "$@"
+        if eventually 5 clipboard_changed; then
+            clipboard
+            return
+        fi
+        echo "     $* copied nothing within 5 s" >&2
+    done
+    return 1
 }
 
 # read_box: waits for a message box, copies it with Ctrl+C and closes it with Return. Sets
@@ -140,6 +133,13 @@ close_stray_boxes() {
     done
 }
 
+# window_back: the window has the keyboard again, with no box left.
+window_back() {
+    eventually 10 ours_active || { echo "     the window has not got the keyboard back"; return 1; }
+    ! box_open || { close_stray_boxes; return 1; }
+}
+titled_as_program() { [ "$box_title" = Morvelant ] || { echo "     a box titled '$box_title'"; return 1; }; }
+
 # messages_are TEXT...: exactly these message boxes, in this order, each titled Morvelant; then
 # the window has the keyboard again, with no box left.
 messages_are() {
@@ -147,12 +147,26 @@ messages_are() {
     for expected in "$@"; do
         read_box || { outcome=1; break; }
         seen+=("$box_text")
-        [ "$box_title" = Morvelant ] || { echo "     a box titled '$box_title'"; outcome=1; }
+        titled_as_program || outcome=1
         [ "$box_text" = "$expected" ] || { echo "     expected '$expected', seen '$box_text'"; outcome=1; }
     done
     [ "${#seen[@]}" -eq "$#" ] || echo "     ${#seen[@]} of $# boxes seen"
-    eventually 10 ours_active || { echo "     the window has not got the keyboard back"; outcome=1; }
-    box_open && { outcome=1; close_stray_boxes; }
+    window_back || outcome=1
+    return "$outcome"
+}
+
+# help_box_with LINE: one message box titled Morvelant, with LINE among its lines; then the window
+# has the keyboard again, with no box left. The help texts themselves are checked whole where
+# they are made (tst_help_boxes, which runs under Wine too): a box is told by one line of it.
+help_box_with() {
+    local outcome=0
+    if read_box; then
+        titled_as_program || outcome=1
+        grep -qxF -- "$1" <<<"$box_text" || { echo "     no line '$1' in '$box_text'"; outcome=1; }
+    else
+        outcome=1
+    fi
+    window_back || outcome=1
     return "$outcome"
 }
 
@@ -196,17 +210,9 @@ zu_hoch() { echo "Zu hoher Wert bei '$1'"; }
 zu_niedrig() { echo "Zu niedriger Wert bei '$1'"; }
 mass="Gewicht des Geschoßes" energy=Joules speed="Meter pro Sekunde"
 
-info_text=$(printf '%s\n' "Info :" "Programm-Version 2.1" \
-    "Dieses Programm wurde von Velkor. programmiert." \
-    "Gedacht für die Webseite : www.morvelant.example" "" \
-    "Dieses Programm liegt im Ordner :" 'C:\Program Files\Morvelant')
-formula_text=$(printf '%s\n' "Die Formeln für die Berechnung:" "" "" \
-    "Joule = 1 / 2 * (gramm) / 1000 * (mSec * mSec)" "" \
-    "mSec = Sqr((joule) / (1 / 2 * (gramm) / 1000))" "" \
-    "Gramm = ((joule) / (mSec * mSec)) * 2 * 1000" "" "" \
-    "Info:" "/ = Geteiltdurch" "* = Mal" "- = minus" "+ = Plus" "sqr = Quadrat-Wurzel" "" \
-    "Joule = Joule (Veriabel)" "mSec = Meter pro Sekunde (Veriabel)" \
-    "Gramm = Gramm (Gewicht) (Veriabel)")
+# The first line of the formulas' box, and the Info box's line that names the installed folder.
+formulas_heading="Die Formeln für die Berechnung:"
+installed_folder='C:\Program Files\Morvelant'
 
 # session LOCALE DPI ENDING: one session; ENDING is "Beenden" (Enter on it) or "Alt+F4".
 session() {
@@ -221,7 +227,7 @@ session() {
     esac
     echo "== $locale at $dpi DPI"
     set_dpi "$dpi"
-    read_layout || { echo "FAIL the layout's report at $dpi DPI"; failures=$((failures + 1)); return; }
+    read_layout wine "$layout_report" --controls || { echo "FAIL the layout's report at $dpi DPI"; failures=$((failures + 1)); return; }
     # The window grows with Wine's DPI, from its size in the runs at 96 DPI, which come first.
     if [ "$dpi" -eq 96 ]; then
         width_at_96=$client_width
@@ -229,11 +235,7 @@ session() {
         check "the window at $dpi DPI is $dpi/96 times as wide as at 96 DPI" \
             is_about "$client_width" $((width_at_96 * dpi / 96))
     fi
-    (cd "$installed" && exec env LOCPATH="$locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
-        bash "$here/wine.sh" "$program") &
-    program_pid=$!
-    window_id=$(timeout 60 xdotool search --sync --all --onlyvisible --name '^Morvelant$' | head -n 1 || true)
-    [ -n "$window_id" ] || { echo "FAIL no window titled Morvelant appeared"; failures=$((failures + 1)); return; }
+    start_windows_program "$installed" LOCPATH="$locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" || { failures=$((failures + 1)); return; }
     check "the window paints its controls" eventually 30 window_painted
     check "the client area, ${client_width}x${client_height} at $dpi DPI, inside Wine's frame" find_client_area
 
@@ -251,9 +253,9 @@ session() {
     check "Enter on Morvelant: both empty fields reported, mass first" \
         messages_are "$(kein "$mass")" "$(kein "$speed")"
     keys Tab Tab Return
-    check "Tab, Tab, Enter: Formeln shows the formulas" messages_are "$formula_text"
+    check "Tab, Tab, Enter: Formeln shows the formulas" help_box_with "$formulas_heading"
     keys Tab space
-    check "Tab, Space: Info names the install folder" messages_are "$info_text"
+    check "Tab, Space: Info names the install folder" help_box_with "$installed_folder"
     # Tab reaches the selected option, Space keeps it, Down selects speed; then the fields in
     # order: mass, energy, the locked speed; then Morvelant.
     keys Tab space Down Tab 0 Tab 1 comma 2 comma 3 Tab 9 Tab Return
@@ -290,7 +292,7 @@ session() {
     # fields to Morvelant, and Enter computes the energy.
     type_into msek 3
     click info
-    check "Info by a click" messages_are "$info_text"
+    check "Info by a click" help_box_with "$installed_folder"
     keys Tab Tab Tab Tab Down Down Up Tab Tab Tab Tab Return
     check "the arrow keys select energy; computed by Enter: 4${mark}50225 J" \
         field_is Joules "4${mark}50225"
@@ -309,8 +311,7 @@ session() {
     echo "     session took $((SECONDS - started)) s"
 }
 
-installed="$WINEPREFIX/drive_c/Program Files/Morvelant"
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || start_window_manager
+window_manager_runs || start_window_manager
 session de_DE 96 Beenden
 session en_US 96 Alt+F4
 session de_DE 144 Alt+F4
