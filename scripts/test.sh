@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building and the tests need, builds everything and runs the unit, desktop and
-# package tiers without a display, the Windows build under Wine among them where Qt for Windows
-# is at hand (scripts/windows.sh); then builds again with clang's AddressSanitizer, UBSan and
+# Installs what building and the tests need, builds everything and runs the unit, desktop,
+# package and windows tiers without a display, the last where Qt for Windows is at hand
+# (scripts/windows.sh); then builds again with clang's AddressSanitizer, UBSan and
 # LeakSanitizer into build-sanitize and runs the unit, desktop and long tiers there: the
 # thousands of random sessions, and a short libFuzzer run on the number reader. The package
-# tier checks what ships, which the sanitizer build does not. Tests run three at a time: most
-# desktop and package tests wait on other programs rather than compute. Prints how long each
-# step took.
+# and windows tiers check what ships, which the sanitizer build does not. Tests run three at a
+# time: most desktop, package and windows tests wait on other programs rather than compute.
+# Prints how long each step took.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # step NAME COMMAND...: runs the command and says how long it took.
@@ -19,8 +19,8 @@ step() {
 
 step installing install_missing --no-install-recommends "${build_packages[@]}" "${test_packages[@]}"
 step building build build RelWithDebInfo
-# The Windows tier (the package tier's test `windows`) checks build-windows/, built here from this
-# tree, wherever Qt for Windows is at hand; CI must have it.
+# The windows tier checks build-windows/, built here from this tree, wherever Qt for Windows is
+# at hand; CI must have it.
 source scripts/windows.sh
 if windows_qt_at_hand; then
     step "installing for Windows" install_missing --no-install-recommends "${windows_packages[@]}"
