@@ -30,7 +30,7 @@ build_windows() { windows_build build-windows all; }
 check_windows() {
     local version
     read -ra version <build-windows/version.txt
-    xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
+    bash tests/lib/x_server.sh \
         bash tests/windows/windows.sh build-windows "${version[@]}"
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: its size, what the window system is told about the
 # window, and the two ways of ending the program. Saves a screenshot of the window.
-# usage (under xvfb-run): real_window.sh PROGRAM WINDOW_PICTURE SCREENSHOT.png
+# usage (under tests/lib/x_server.sh): real_window.sh PROGRAM WINDOW_PICTURE SCREENSHOT.png
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 program=$1

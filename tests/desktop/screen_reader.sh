@@ -6,7 +6,7 @@
 # button must be named, the option buttons' group by its question, the locked field as
 # read-only, each field with the column's hint, and the result must be spoken at once with its
 # field's name.
-# usage (under xvfb-run and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
+# usage (under tests/lib/x_server.sh and dbus-run-session): screen_reader.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/locales.sh"

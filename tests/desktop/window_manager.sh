@@ -3,7 +3,7 @@
 # The real program under a real window manager, openbox, which gives a tool window the focus
 # only when the window asks for it: after start and after every message box the window is active
 # and the keyboard focus is where the user left it. Reads the focus through the accessibility bus.
-# usage (under xvfb-run and dbus-run-session): window_manager.sh PROGRAM
+# usage (under tests/lib/x_server.sh and dbus-run-session): window_manager.sh PROGRAM
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/accessibility.sh"

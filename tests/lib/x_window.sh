@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the tests that drive the real program on an X server (they run under xvfb-run), the
+# Sourced by the tests that drive the real program on an X server (they run under x_server.sh), the
 # Linux program and the Windows one under Wine alike: starting the program and finding its window
 # and its message boxes by the program's process, where its controls lie, which window has the
 # keyboard, a window manager, and ending the program as a user or a window manager would.
@@ -133,8 +133,16 @@ window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 
 # start_window_manager: starts openbox on the X server and waits until it manages windows; sets
 # window_manager_pid.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    local log
+    log=$(mktemp)
+    openbox --sm-disable >"$log" 2>&1 &
     window_manager_pid=$!
-    eventually 30 window_manager_runs || { echo "FAIL openbox did not start"; exit 1; }
+    if ! eventually 30 window_manager_runs; then
+        echo "FAIL openbox did not start; it said:"
+        cat "$log"
+        xprop -root _NET_SUPPORTING_WM_CHECK
+        kill -0 "$window_manager_pid" && echo "(it runs)"
+        exit 1
+    fi
 }
 

@@ -6,7 +6,7 @@
 # runs the installed program on the X server and checks that every shared object that the
 # running program needs comes from a package that the dependencies bring in, none of them a
 # development package; then removes the package again. Runs as any user.
-# usage (under xvfb-run): debian_package.sh BUILD_DIR VERSION
+# usage (under tests/lib/x_server.sh): debian_package.sh BUILD_DIR VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/packages.sh"

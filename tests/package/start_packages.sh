@@ -6,7 +6,7 @@
 # and that the program loads showing its window (libraries, Qt plugins, fonts). Checks that the
 # list and its Depends bring in every package holding one of those files, that they bring in no
 # test tool, and that each package of the list is there for one of those files.
-# usage (under xvfb-run): start_packages.sh BUILD_DIR
+# usage (under tests/lib/x_server.sh): start_packages.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/packages.sh"

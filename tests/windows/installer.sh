@@ -5,7 +5,7 @@
 # that the list of installed programs shows; installing again after an install into a folder
 # given by /D=; installing and uninstalling while the program runs; an uninstaller started from a
 # folder that is not the installation. Skips as windows.sh does.
-# usage (under xvfb-run): installer.sh BUILD_WINDOWS_DIR VERSION
+# usage (under tests/lib/x_server.sh): installer.sh BUILD_WINDOWS_DIR VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/windows_build.sh"

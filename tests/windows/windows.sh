@@ -4,7 +4,7 @@
 # silently, the installed program in a window of its own, and the test programs as Windows
 # programs. Skips (77) where no Windows build was made, except in CI (CI=true), where that
 # fails; `bash scripts/windows.sh` makes one. Checks only a build of this source tree as it is.
-# usage (under xvfb-run): windows.sh BUILD_WINDOWS_DIR VERSION NUMBERS
+# usage (under tests/lib/x_server.sh): windows.sh BUILD_WINDOWS_DIR VERSION NUMBERS
 #   VERSION and NUMBERS as for windows_resource.sh
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"

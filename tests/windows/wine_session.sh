@@ -4,7 +4,7 @@
 # person drives it: key presses and mouse clicks on the X server, field texts read through the
 # clipboard (Ctrl+A, Ctrl+C) and message boxes read with Ctrl+C, which copies a Qt message box's
 # title and text. Once under each of the user locales de_DE and en_US at 96 and at 144 DPI.
-# usage (under xvfb-run, with a window manager running and the program installed into
+# usage (under tests/lib/x_server.sh, with a window manager running and the program installed into
 # $WINEPREFIX): wine_session.sh LOCALE_DIR LAYOUT_REPORT, where LOCALE_DIR holds de_DE.UTF-8 and
 # en_US.UTF-8 and LAYOUT_REPORT is the Windows build's window_picture.exe, which prints where the
 # window's controls lie
