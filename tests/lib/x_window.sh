@@ -140,8 +140,6 @@ start_window_manager() {
     if ! eventually 30 window_manager_runs; then
         echo "FAIL openbox did not start; it said:"
         cat "$log"
-        xprop -root _NET_SUPPORTING_WM_CHECK
-        kill -0 "$window_manager_pid" && echo "(it runs)"
         exit 1
     fi
 }
