@@ -3,10 +3,11 @@
 # Runs a command on an X server of its own, Xvfb with a 1024x768 screen of 24 bits, and ends the
 # server after it; exits with the command's status. Xvfb itself takes the first free display
 # number (-displayfd), locking it as it takes it, so that tests started side by side, by one
-# ctest or by several, need no display numbers of their own. The server does not reset when its last client leaves: during a
-# reset it refuses new clients, and a test's short-lived clients (xprop, xdotool) left it alone
-# often enough for the program or the window manager, starting just then, to be refused
-# ("could not connect to display"), in about 3 of 100 connections beside a polling client.
+# ctest or by several, need no display numbers of their own. The server does not reset when its
+# last client leaves: during a reset it refuses new clients, and a test's short-lived clients
+# (xprop, xdotool) left it alone often enough for the program or the window manager, starting just
+# then, to be refused ("could not connect to display"), in about 3 of 100 connections beside a
+# polling client.
 # usage: x_server.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 folder=$(mktemp -d)

@@ -33,38 +33,50 @@ server.sync()'
 # is_about A B: the two whole numbers differ by at most 1, as pixels rounded on their own may.
 is_about() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
 
+# place_in: the upper-left corner "X,Y" on the screen in xwininfo's report on standard input.
+place_in() { sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,; }
+
 # Wine draws a tool window's frame itself, inside the X window: a border on each side and the
 # caption above the client area. Its size follows from the X window's size and the client area's:
-# the border is the same on the left, right and bottom. Sets client_x and client_y (the client
-# area's upper-left corner on the screen); fails unless the window holds the client area so.
+# the border is the same on the left, right and bottom. Sets client_left and client_top (the
+# client area's upper-left corner in the X window); fails unless the window holds the client area
+# so.
 find_client_area() {
-    local geometry x y width height border caption
+    local geometry place width height border caption
     geometry=$(xwininfo -id "$window_id")
-    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
-    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+    place=$(place_in <<<"$geometry")
     width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
     height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
     border=$(((width - client_width) / 2))
     caption=$((height - client_height - 2 * border))
-    echo "     X window ${width}x${height}, client area ${client_width}x${client_height}:" \
+    echo "     X window ${width}x${height} at $place, client area ${client_width}x${client_height}:" \
         "border $border, caption $caption"
-    client_x=$((x + border)) client_y=$((y + border + caption))
+    client_left=$border client_top=$((border + caption))
     [ $((width - client_width)) -eq $((2 * border)) ] && [ "$border" -ge 0 ] && [ "$border" -le 10 ] &&
         [ "$caption" -gt 0 ] && [ "$caption" -le 60 ]
 }
 
-# screen_point NAME: where the centre of that control is on the screen, "X Y".
-screen_point() {
+# window_point NAME: where the centre of that control is in the X window, "X Y". The pointer is
+# put there relative to the window as it lies at that moment, so that a window placed anew since
+# the start is still met.
+window_point() {
     local x y
     read -r x y < <(centre "$1")
     [ -n "$y" ] || { echo "no control named $1 in the layout" >&2; return 1; }
-    echo "$((client_x + x)) $((client_y + y))"
+    echo "$((client_left + x)) $((client_top + y))"
 }
 
 # click NAME: a left click on the centre of that control.
 click() {
     # shellcheck disable=SC2046 # the point's two numbers
-    xdotool mousemove --sync $(screen_point "$1") click 1
+    xdotool mousemove --window "$window_id" --sync $(window_point "$1") click 1
+}
+
+# pointer_report: which X window is under the pointer and where the program's lies, for a failed
+# step's log.
+pointer_report() {
+    echo "     pointer: $(xdotool getmouselocation 2>/dev/null); the program's window $window_id at" \
+        "$(xwininfo -id "$window_id" 2>/dev/null | place_in)"
 }
 
 # --- The window and its message boxes
@@ -174,7 +186,12 @@ help_box_with() {
 field_is() {
     local text
     click "$1"
-    text=$(copy_with ctrl+a ctrl+c) || { echo "     nothing copied from $1"; close_stray_boxes; return 1; }
+    text=$(copy_with ctrl+a ctrl+c) || {
+        echo "     nothing copied from $1"
+        pointer_report
+        close_stray_boxes
+        return 1
+    }
     if box_open; then
         close_stray_boxes
         return 1
@@ -188,7 +205,7 @@ press_and_slide_off() {
     local width
     width=$(control "$1" | cut -d' ' -f3)
     # shellcheck disable=SC2046 # the point's two numbers
-    xdotool mousemove --sync $(screen_point "$1") \
+    xdotool mousemove --window "$window_id" --sync $(window_point "$1") \
         mousedown 1 mousemove_relative --sync -- -$((2 * width)) 0 mouseup 1
 }
 
