@@ -72,11 +72,21 @@ click() {
     xdotool mousemove --window "$window_id" --sync $(window_point "$1") click 1
 }
 
-# pointer_report: which X window is under the pointer and where the program's lies, for a failed
-# step's log.
+# pointer_report: which X window is under the pointer, where the program's lies, and whether
+# another client holds the pointer (which would take every click), for a failed step's log.
 pointer_report() {
     echo "     pointer: $(xdotool getmouselocation 2>/dev/null); the program's window $window_id at" \
-        "$(xwininfo -id "$window_id" 2>/dev/null | place_in)"
+        "$(xwininfo -id "$window_id" 2>/dev/null | place_in); the pointer $(pointer_grab)"
+}
+pointer_grab() {
+    /usr/bin/python3 -c 'from Xlib import X, display
+server = display.Display()
+status = server.screen().root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, X.NONE,
+                                           X.NONE, X.CurrentTime)
+server.ungrab_pointer(X.CurrentTime)
+server.sync()
+print({0: "is free", 1: "is held by another client", 4: "is frozen by another client"}.get(
+    status, f"cannot be held ({status})"))'
 }
 
 # --- The window and its message boxes
