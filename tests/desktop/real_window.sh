@@ -77,9 +77,10 @@ click_in_window "$beenden_x" "$beenden_y"
 check "a click on Beenden at ${beenden_x},${beenden_y} ends the program with status 0" ends_by_itself 5
 
 start_program "$program"
-# As a window manager's close box is clicked: on a window that shows itself. Sent within a
-# millisecond of the window being mapped, a close request was once left unanswered in the
-# sanitizer build (1 of about 90 runs).
+# As a window manager's close box is clicked: on a window that shows itself. Sent as soon as the
+# window is mapped, a close request was left unanswered in 2 of 150 starts under load, the window
+# still shown and its close handler never run (looked at with gdb); sent once the window had
+# painted its controls, in none of 150.
 check "started again, the window paints its controls" eventually 15 window_painted
 request_close
 check "WM_DELETE_WINDOW ends the program with status 0" ends_by_itself 5

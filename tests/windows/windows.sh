@@ -84,6 +84,10 @@ xdotool key --clearmodifiers alt+F4
 check "Alt+F4 ends the program with status 0" ends_by_itself 30
 
 start_in_locale en_US.UTF-8
+# As a window manager's close box is clicked: on a window that shows itself. A close request that
+# comes as the window is mapped, before its first paint, can go unanswered (1 of 10 runs of this
+# test under load); see tests/desktop/real_window.sh.
+check "the window paints its controls" eventually 30 window_painted
 request_close
 check "a close request ends the program with status 0" ends_by_itself 30
 
