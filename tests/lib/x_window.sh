@@ -143,4 +143,3 @@ start_window_manager() {
         exit 1
     fi
 }
-
