@@ -15,8 +15,8 @@
 
 // The icon's two images, compiled in. QPixmap reads XPM data by itself; reading the same images
 // from files would make Qt load and ask every image-format plugin first.
-#include "desktop/morvelant-16.xpm"
-#include "desktop/morvelant-32.xpm"
+#include "platform/morvelant-16.xpm"
+#include "platform/morvelant-32.xpm"
 
 namespace platform {
 
