@@ -6,7 +6,9 @@
 # any folder, at any time, under any umask (docs/packaging.md: how, and what is checked of it).
 # Refuses a tree with changes that are not committed. Builds anew into build-release/ and
 # build-release-windows/, without the tests.
-source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/windows.sh
 
 # refuse_uncommitted_changes: fails where the tree is not the commit, since the release would
 # claim to be the commit.

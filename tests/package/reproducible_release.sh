@@ -20,8 +20,10 @@ commit=$(git -C "$source" rev-parse HEAD)
 qt_for_windows_in_cache() {
     (
         cd "$source"
+        # shellcheck source=/dev/null # its functions' own variables are not this script's
         source scripts/windows.sh
         windows_qt_at_hand || exit 1
+        # shellcheck source=/dev/null # its functions' own variables are not this script's
         source scripts/windows/qt.sh
         build_qt_windows
     )
@@ -84,6 +86,7 @@ check "the same program before stripping" alike build-release/morvelant
 expected=(SHA256SUMS morvelant-"$version"-changelog.txt morvelant-"$version"-setup.exe
           morvelant-"$version".tar.gz morvelant.exe morvelant_"$version"_amd64.deb)
 check "dist/ holds the release's files" [ "$(ls "$first/dist")" = "$(printf '%s\n' "${expected[@]}")" ]
+# shellcheck disable=SC2016 # the inner shell expands them
 check "SHA256SUMS lists every other file of dist/ with its checksum" \
     bash -c 'cd "$1" && sha256sum --quiet --strict -c SHA256SUMS && [ "$(wc -l <SHA256SUMS)" -eq 5 ]' \
     - "$first/dist"

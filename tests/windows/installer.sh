@@ -20,7 +20,9 @@ common_start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 known_folder() {
     realpath -m "$(wine winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" | tr -d '\r')"
 }
+# shellcheck disable=SC2034 # named in the table of cases below
 own_programs_folder="$(known_folder LOCALAPPDATA)/Programs/Morvelant"
+# shellcheck disable=SC2034 # named in the table of cases below
 own_start_menu="$(known_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
 
 fails() { ! "$@"; }
