@@ -6,7 +6,9 @@
 # run beside them. Not part of the test command.
 # usage: bash scripts/bench.sh [RUNS]   (round-robin start-up runs of each program; default 21)
 
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
 build_dir=build-bench
 # Desktop calculators a user might open instead, timed beside ours.
 peers=(galculator speedcrunch kcalc qalculate-gtk)

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, then draws the window offscreen at scale 1 into docs/window.png and at scale 2 into
 # docs/window-scale2.png.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
 install_missing "${build_packages[@]}"
 build build RelWithDebInfo window_picture
 

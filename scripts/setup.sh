@@ -1,9 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the project's commands: the package lists, installing what is missing, and building.
+# Sourced by the project's commands, and by you: the package lists, installing what is missing, and
+# building. Defines them and nothing else: the shell's options and folder stay as they were.
 # Debian and Ubuntu only; uses sudo for apt-get when not run as root.
-
-set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # What building and running the calculator need: compiler, build tools, Qt with its German
 # translation (built into the program, cut down by a Python script), the X11 library the window
@@ -61,15 +59,17 @@ install_missing() {
         -o DPkg::Lock::Timeout=600 "${options[@]}" "${missing[@]}"
 }
 
-# build BUILD_DIR BUILD_TYPE [TARGET] [CMAKE OPTION...]: configures and builds TARGET, or all.
+# build BUILD_DIR BUILD_TYPE [TARGET] [CMAKE OPTION...]: configures and builds TARGET, or all, of
+# this source tree.
 build() {
     local build_dir=$1 build_type=$2 target=${3-all}
     shift $(($# < 3 ? $# : 3))
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@"
+    cmake -S "$(dirname "${BASH_SOURCE[0]}")/.." -B "$build_dir" -G Ninja \
+          -DCMAKE_BUILD_TYPE="$build_type" "$@"
     cmake --build "$build_dir" --target "$target"
 }
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This set-up needs Debian or Ubuntu (apt-get)." >&2
-    exit 1
+    return 1
 fi

@@ -5,7 +5,9 @@
 # MORVELANT_LIST_PACKAGES=1 prints the packages it installs, and does nothing else.
 # Without Recommends: those would bring in GTK, D-Bus and the accessibility bus, which the
 # calculator does without.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
 install_missing --no-install-recommends "${build_packages[@]}"
 [ -z "${MORVELANT_LIST_PACKAGES-}" ] || exit 0
 build build RelWithDebInfo installed_files

@@ -8,7 +8,9 @@
 # and windows tiers check what ships, which the sanitizer build does not. Tests run three at a
 # time: most desktop, package and windows tests wait on other programs rather than compute.
 # Prints how long each step took.
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/setup.sh
 
 # step NAME COMMAND...: runs the command and says how long it took.
 step() {

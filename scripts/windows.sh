@@ -35,6 +35,8 @@ check_windows() {
 }
 
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 install_missing --no-install-recommends "${build_packages[@]}" "${windows_packages[@]}"
 [ -z "${MORVELANT_LIST_PACKAGES-}" ] || exit 0
 build_windows

@@ -40,7 +40,7 @@ fetch_qt_source() {
         sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt/sources.list.d/system.list"
         [ -s "$apt/sources.list.d/system.list" ] && found=1
     fi
-    [ -n "$found" ] || { echo "No Debian archive in the apt sources to take Qt's source from." >&2; exit 1; }
+    [ -n "$found" ] || { echo "No Debian archive in the apt sources to take Qt's source from." >&2; return 1; }
     local apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                        -o "Dir::State::Lists=$apt/lists" -o Debug::NoLocking=1)
     apt-get "${apt_options[@]}" update -qq
@@ -96,7 +96,7 @@ unpack_qt_windows() {
     tar -xJf "$archive" -C "$unpacked"
     old=$(sed -n 's|^set(__qt_initially_configured_toolchain_file "\(.*\)/mingw.cmake")$|\1|p' \
           "$unpacked/$name/lib/cmake/Qt6/qt.toolchain.cmake")
-    [ -n "$old" ] || { echo "$archive holds no Qt toolchain file that names its folder" >&2; exit 1; }
+    [ -n "$old" ] || { echo "$archive holds no Qt toolchain file that names its folder" >&2; return 1; }
     relocate_qt_windows "$unpacked/$name" "$old" "$qt_windows"
     # What an earlier build cut short left there goes.
     rm -rf "$qt_windows"
@@ -114,7 +114,7 @@ build_qt_windows() {
     if ! flock -n "$lock"; then
         echo "Waiting for another run that puts Qt for Windows into $qt_windows"
         # A build from source takes about an hour.
-        flock -w 7200 "$lock" || { echo "Qt for Windows was not there after two hours" >&2; exit 1; }
+        flock -w 7200 "$lock" || { echo "Qt for Windows was not there after two hours" >&2; return 1; }
     fi
     qt_windows_built || put_qt_windows
     exec {lock}>&-

@@ -2,16 +2,15 @@
 # Sourced by the tests that read and drive the program through the accessibility bus (AT-SPI);
 # they run under dbus-run-session, whose session bus starts the accessibility bus on demand.
 
-accessible_py="$(dirname "${BASH_SOURCE[0]}")/accessible.py"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Starts the accessibility bus before the program, which then finds it at once.
+# Starts the accessibility bus before the program, which then finds it at once, and has the
+# programs started after report to it.
 start_accessibility_bus() {
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 }
 
 # accessible COMMAND [ARGUMENT...]: accessible.py on the program started last (program_pid).
-accessible() { /usr/bin/python3 "$accessible_py" "$program_pid" "$@"; }
+accessible() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$program_pid" "$@"; }
 
 # focus_is "ROLE:NAME": whether that control has the keyboard focus.
 focus_is() { [ "$(accessible focused 2>/dev/null)" = "$1" ]; }
