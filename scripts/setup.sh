@@ -6,10 +6,12 @@
 # What building and running the calculator need: compiler, build tools, Qt with its German
 # translation (built into the program, cut down by a Python script), the X11 library the window
 # sets its task-bar state with, and a font to show its captions.
+# shellcheck disable=SC2034 # for the commands that source this file
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n python3-minimal libxcb1-dev
                 fonts-dejavu-core)
 
 # What the tests need besides, by what they drive or read.
+# shellcheck disable=SC2034 # for the commands that source this file
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-xlib      # the real window on an X server
     openbox                                                    # a real window manager
@@ -20,6 +22,7 @@ test_packages=(
     binutils-mingw-w64-x86-64                                  # the Windows resources
     clang-14 libclang-rt-14-dev                                # the sanitizer build
     diffoscope faketime                                        # two releases compared
+    shellcheck                                                 # the shell scripts
 )
 
 # What building the Windows program needs besides: MinGW-w64, Debian's Qt source (apt-get source
@@ -27,6 +30,7 @@ test_packages=(
 # running both, Wine on a private X server with a window manager, the locales Wine takes the
 # user's locale from, and Wine's own fonts: its Tahoma stands where Windows has its dialog font,
 # which Wine would otherwise replace with a serif.
+# shellcheck disable=SC2034 # for the commands that source this file
 windows_packages=(
     g++-mingw-w64-x86-64-posix dpkg-dev perl nsis
     wine64 fonts-wine locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox

@@ -60,6 +60,7 @@ fresh_root() {
     mount --make-private "$root/dev" # what is mounted under it stays out of this machine's /dev
     mount_at --bind /dev/pts "$root/dev/pts"
     mount_at -t tmpfs shm "$root/dev/shm"
+    # shellcheck disable=SC2016 # dpkg-query's format, not the shell's
     chroot "$root" dpkg-query -W -f='${Package}\n' | sort >"$dir/$1-before.txt"
 }
 
@@ -72,6 +73,7 @@ in_root() {
 }
 
 record_installed() {
+    # shellcheck disable=SC2016 # dpkg-query's format, not the shell's
     chroot "$dir/$1" dpkg-query -W -f='${Package}\n' | sort |
         comm -13 "$dir/$1-before.txt" - >"$dir/$1-installed.txt"
 }
@@ -79,6 +81,7 @@ record_installed() {
 # megabytes NAME: what the command downloaded and what the packages it installed take on disk.
 megabytes() {
     local root=$dir/$1 installed_kb
+    # shellcheck disable=SC2016 # dpkg-query's format, not the shell's
     installed_kb=$(xargs chroot "$root" dpkg-query -W -f='${Installed-Size}\n' <"$dir/$1-installed.txt" |
         awk '{ sum += $1 } END { print sum }')
     echo "$(du -cm "$root"/var/cache/apt/archives/*.deb | tail -1 | cut -f1) MB downloaded," \
@@ -106,8 +109,11 @@ time_start() {
         >"$dir/start.log" 2>&1 &
     pid=$!
     # start.sh ends by exec'ing the program, so this pid becomes the calculator.
+    # shellcheck disable=SC2317 # called through eventually
     plugin_loaded() { grep -q '/platforms/libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null; }
+    # shellcheck disable=SC2317 # called through eventually
     ended() { ! kill -0 "$pid" 2>/dev/null; }
+    # shellcheck disable=SC2317 # called through eventually
     plugin_loaded_or_ended() { plugin_loaded || ended; }
     eventually 3600 plugin_loaded_or_ended || { echo "start.sh ran for an hour without the calculator." >&2; exit 1; }
     if ! plugin_loaded; then
@@ -118,6 +124,7 @@ time_start() {
     local took
     took=$(elapsed_since "$begin")
     # Started for good once its main thread waits in its event loop for something to happen.
+    # shellcheck disable=SC2317 # called through eventually
     waits_for_events() { grep -q poll "/proc/$pid/wchan" 2>/dev/null; }
     eventually 60 waits_for_events ||
         { echo "The calculator ended, or did not come to wait for events, right after starting." >&2; exit 1; }
@@ -136,6 +143,7 @@ time_test() {
         >"$dir/test.log" 2>&1 &
     local pid=$!
     # Notes when the first test begins, on the way to the end of test.sh.
+    # shellcheck disable=SC2317 # called through eventually
     test_ended() {
         if [ -z "$tests_began" ] && grep -q '^Test project' "$dir/test.log"; then
             tests_began=$(elapsed_since "$begin")

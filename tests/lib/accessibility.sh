@@ -10,6 +10,7 @@ start_accessibility_bus() {
 }
 
 # accessible COMMAND [ARGUMENT...]: accessible.py on the program started last (program_pid).
+# shellcheck disable=SC2154 # program_pid: the program that x_window.sh started last
 accessible() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$program_pid" "$@"; }
 
 # focus_is "ROLE:NAME": whether that control has the keyboard focus.

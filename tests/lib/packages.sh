@@ -17,6 +17,7 @@ both_names() { sed -E 'p; s#^/usr(/lib/)#\1#; t; s#^#/usr#'; }
 owners() {
     local owned
     owned=$(printf '%s\n' "$@" | both_names | xargs -d '\n' dpkg-query --search 2>/dev/null || true)
+    # shellcheck disable=SC2001 # per line, which ${owned//…} cannot do
     printf '%s\n' "$@" | sort -u | comm -23 - <(sed 's/^.*: //' <<<"$owned" | both_names | sort -u) |
         sed 's/.*/(no package holds &)/'
     sed 's/: \/.*//; s/:[a-z0-9]*$//' <<<"$owned"
@@ -27,6 +28,7 @@ owners() {
 # brought in, and are left out.
 needed_objects() {
     local plugins object
+    # shellcheck disable=SC2154 # program_pid: the program that x_window.sh started last
     plugins=$(grep -oE '/[^ ]+/qt6/plugins/[^ ]+\.so$' "/proc/$program_pid/maps" | sort -u)
     echo "$plugins"
     for object in "$1" $plugins; do

@@ -44,6 +44,7 @@ use_own_wine_prefix() {
     export WINEPREFIX=$work/prefix
     trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
     wine cmd /c ver >/dev/null # makes the prefix
+    # shellcheck disable=SC2034 # for the checks that source this file
     drive_c=$WINEPREFIX/drive_c
 }
 
@@ -73,6 +74,7 @@ start_windows_program() {
     shift
     program="$(windows_path "$folder")\\morvelant.exe"
     (cd "$folder" && exec env "$@" bash "$windows_tests/wine.sh" "$program") &
+    # shellcheck disable=SC2034 # for the checks that source this file
     program_pid=$!
     wait_for_window 60
 }

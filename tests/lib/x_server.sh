@@ -12,6 +12,7 @@
 set -euo pipefail
 folder=$(mktemp -d)
 server=
+# shellcheck disable=SC2317 # run by the trap below
 end_server() {
     if [ -n "$server" ]; then
         kill "$server" 2>/dev/null || true

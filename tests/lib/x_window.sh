@@ -136,6 +136,7 @@ start_window_manager() {
     local log
     log=$(mktemp)
     openbox --sm-disable >"$log" 2>&1 &
+    # shellcheck disable=SC2034 # for the tests that source this file
     window_manager_pid=$!
     if ! eventually 30 window_manager_runs; then
         echo "FAIL openbox did not start; it said:"

@@ -41,7 +41,9 @@ build_tools() {
 build_inputs() {
     ninja -C "$build" -t query build.ninja | sed -n 's/^ *| //p'
     ninja -C "$build" -t inputs morvelant
-    ninja -C "$build" -t deps $(ninja -C "$build" -t inputs morvelant | grep '\.o$') | sed -n 's/^    //p'
+    local objects
+    mapfile -t objects < <(ninja -C "$build" -t inputs morvelant | grep '\.o$')
+    ninja -C "$build" -t deps "${objects[@]}" | sed -n 's/^    //p'
 }
 loaded_fonts() { grep -oE '/usr/share/fonts/[^ ]+$' "/proc/$program_pid/maps" | sort -u; }
 
@@ -55,19 +57,19 @@ kill "$program_pid"
 wait "$program_pid" || true
 
 used=$(owners "${used_files[@]}" | sort -u)
-echo "     the build and the running program use files of:" $used
+echo "     the build and the running program use files of: ${used//$'\n'/ }"
 brought_in=$(brought_in_by "${start_list[@]}")
 
 every_used_package_brought_in() {
     local missing
     missing=$(comm -23 <(echo "$used") <(echo "$brought_in"))
-    [ -z "$missing" ] || { echo "     not brought in:" $missing; return 1; }
+    [ -z "$missing" ] || { echo "     not brought in: ${missing//$'\n'/ }"; return 1; }
 }
 no_test_tool_brought_in() {
     local tools
     tools=$({ comm -12 <(echo "$test_list") <(echo "$brought_in")
         grep -E "$test_tools" <<<"$brought_in"; } | sort -u)
-    [ -z "$tools" ] || { echo "     test tools brought in:" $tools; return 1; }
+    [ -z "$tools" ] || { echo "     test tools brought in: ${tools//$'\n'/ }"; return 1; }
 }
 # needed PACKAGE: it holds a used file, or without it the list would not bring in one of them.
 needed() {

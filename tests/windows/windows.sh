@@ -33,7 +33,7 @@ no_dll_beside() { [ -z "$(find "$build" -maxdepth 1 -iname '*.dll')" ]; }
 check "morvelant.exe is a 64-bit Windows program" \
     grep -q 'x86-64' <<<"$(x86_64-w64-mingw32-objdump -f "$exe")"
 check "a GUI program, without a console window" gui_program
-check "it imports only the system's DLLs ($(echo $imports))" only_system_dlls
+check "it imports only the system's DLLs (${imports//$'\n'/ })" only_system_dlls
 check "no DLL beside it" no_dll_beside
 check "it carries the German version information and the icon" \
     bash "$here/../package/windows_resource.sh" "$exe" "$version" "$version_numbers"
