@@ -7,6 +7,12 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#ifdef Q_OS_WIN
+#include <QGuiApplication>
+#include <qt_windows.h>
+#include <oleauto.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -169,6 +175,63 @@ QAccessibleInterface* accessibleInterface(const QString& className, QObject* obj
     return nullptr;
 }
 
+#ifdef Q_OS_WIN
+// UI Automation's notification, which Narrator and NVDA speak wherever the focus is, from
+// Windows 10 version 1709 on. Looked up when first needed, so that the program runs on a Windows
+// without it; MinGW's headers lack it, hence the few pieces declared here.
+enum NotificationKind { NotificationKind_ActionCompleted = 2 };
+enum NotificationProcessing { NotificationProcessing_ImportantMostRecent = 1 };
+// The provider is an IRawElementProviderSimple; only its reference count is used here.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent =
+    HRESULT(WINAPI*)(IUnknown*, NotificationKind, NotificationProcessing, BSTR, BSTR);
+
+struct UiAutomation {
+    HostProviderFromHwnd hostProviderFromHwnd = nullptr;
+    RaiseNotificationEvent raiseNotificationEvent = nullptr;
+};
+
+template <typename Function>
+Function lookUp(HMODULE library, const char* name)
+{
+    // Through a function type without parameters, which GCC lets any function pointer pass.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+// From the system folder, as Qt loads it, never from the program's own folder.
+UiAutomation loadUiAutomation()
+{
+    UiAutomation uia;
+    HMODULE core = LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (core) {
+        uia.hostProviderFromHwnd = lookUp<HostProviderFromHwnd>(core, "UiaHostProviderFromHwnd");
+        uia.raiseNotificationEvent = lookUp<RaiseNotificationEvent>(core, "UiaRaiseNotificationEvent");
+    }
+    return uia;
+}
+
+// Raised on the window's host provider, the element that Windows itself gives the window.
+void raiseNotification(QWidget* window, const QString& text)
+{
+    static const UiAutomation uia = loadUiAutomation();
+    // Only a window of Qt's Windows platform has a handle that UI Automation knows.
+    if (!uia.hostProviderFromHwnd || !uia.raiseNotificationEvent
+        || QGuiApplication::platformName() != QLatin1String("windows"))
+        return;
+    IUnknown* provider = nullptr;
+    if (FAILED(uia.hostProviderFromHwnd(reinterpret_cast<HWND>(window->winId()), &provider)) || !provider)
+        return;
+    BSTR displayed = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()), UINT(text.size()));
+    // A later result of the same kind replaces one not yet spoken.
+    BSTR activity = SysAllocString(L"Morvelant.Result");
+    uia.raiseNotificationEvent(provider, NotificationKind_ActionCompleted,
+                               NotificationProcessing_ImportantMostRecent, displayed, activity);
+    SysFreeString(activity);
+    SysFreeString(displayed);
+    provider->Release();
+}
+#endif
+
 } // namespace
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
@@ -183,20 +246,28 @@ void announceFocusBeforeCursor(QLineEdit* field)
 
 QWidget* createAnnouncement(QWidget* window)
 {
+#ifdef Q_OS_WIN
+    return window;
+#else
     auto* announcement = new QWidget(window);
     setAccessibleRole(announcement, QAccessible::Notification);
     announcement->setGeometry(0, 0, 0, 0);
     announcement->hide();
     return announcement;
+#endif
 }
 
-// Orca 43 says nothing when the focused object's name or description changes (Qt 6.4 sends the
+// On Linux: Orca 43 says nothing when the focused object's name or description changes (Qt 6.4 sends the
 // object, not the new text), but it speaks a notification that starts showing.
 void announce(QWidget* announcement, const QString& text)
 {
+#ifdef Q_OS_WIN
+    raiseNotification(announcement->window(), text);
+#else
     announcement->setAccessibleName(text);
     announcement->hide();
     announcement->show();
+#endif
 }
 
 void installAccessibleInterfaces()

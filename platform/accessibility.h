@@ -20,8 +20,10 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // the field report its cursor after its focus.
 void announceFocusBeforeCursor(QLineEdit* field);
 
-// A notice that only screen readers take in: a widget without size inside the window, which
-// Orca speaks as a notification each time it starts showing. Sighted users see nothing of it.
+// What announce() speaks through, which sighted users see nothing of. On Linux a notice that
+// only screen readers take in: a widget without size inside the window, which Orca speaks as a
+// notification each time it starts showing. On Windows the window itself, which raises a UI
+// Automation notification; a notice widget there would stay in the tree with its old text.
 QWidget* createAnnouncement(QWidget* window);
 // Has a screen reader speak the text now, wherever the focus is.
 void announce(QWidget* announcement, const QString& text);

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -108,9 +109,7 @@ Control* createControl(const QString& caption, QWidget* container)
         platform::setAccessibleRole(panel, QAccessible::Pane);
         return panel;
     } else if constexpr (std::is_same_v<Control, QFrame>) {
-        // Drawn as a frame, but a group to a screen reader: the frames hold controls.
         auto* frame = new QFrame(container);
-        platform::setAccessibleRole(frame, QAccessible::Grouping);
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
         return frame;
     } else if constexpr (std::is_same_v<Control, QLabel>) {
@@ -126,6 +125,17 @@ Control* createControl(const QString& caption, QWidget* container)
     } else {
         return new Control(caption, container);
     }
+}
+
+// Drawn as frames alike, but told apart to a screen reader: the options' frame is a group
+// (named after its question), the frame around fields and options a plain panel, the divider
+// lines separators. An unnamed group would be a stop that tells nothing.
+void describeFrames(QFrame* options, QFrame* around, std::initializer_list<QFrame*> dividers)
+{
+    platform::setAccessibleRole(options, QAccessible::Grouping);
+    platform::setAccessibleRole(around, QAccessible::Pane);
+    for (QFrame* divider : dividers)
+        platform::setAccessibleRole(divider, QAccessible::Separator);
 }
 
 } // namespace
@@ -152,6 +162,7 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     platform::letWindowManagerFocus(this);
 
     buildControls();
+    describeFrames(Frame2, Frame, {Frame1, Frame3, Frame4});
     nameAfterLabels();
     for (QLineEdit* field : quantityFields()) {
         platform::announceFocusBeforeCursor(field);

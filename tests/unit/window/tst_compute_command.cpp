@@ -322,6 +322,10 @@ void ComputeCommandTest::resultIsAnnounced_data()
 // the button; nobody sees the notice that tells it.
 void ComputeCommandTest::resultIsAnnounced()
 {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the window raises a UI Automation notification instead, which only a UI "
+          "Automation client hears: tests/windows/ui_automation.sh");
+#endif
     QFETCH(const Quantity*, target);
     QFETCH(QStringList, inputs);
     QFETCH(QString, notice);

@@ -315,8 +315,9 @@ void WindowTest::screenReaderNames_data()
     QTest::newRow("window") << "Morvelant_Form" << QAccessible::Window << "Morvelant";
     QTest::newRow("Background") << "Background" << QAccessible::Pane << "";
     QTest::newRow("Frame2") << "Frame2" << QAccessible::Grouping << "Was soll berechnet werden ?";
-    for (const char* frame : {"Frame", "Frame1", "Frame3", "Frame4"})
-        QTest::newRow(frame) << frame << QAccessible::Grouping << "";
+    QTest::newRow("Frame") << "Frame" << QAccessible::Pane << "";
+    for (const char* divider : {"Frame1", "Frame3", "Frame4"})
+        QTest::newRow(divider) << divider << QAccessible::Separator << "";
 }
 
 void WindowTest::screenReaderNames()
