@@ -94,11 +94,11 @@ void timeComputeClick(benchmark::State& state)
     QStringList messages;
     Morvelant_Form form([&messages](const QString& text) { messages << text; }, [] {});
     form.show();
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.msek->setText(QStringLiteral("100"));
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("100"));
     for (auto _ : state)
-        form.morvelant->click();
-    if (!messages.isEmpty() || form.Joules->text() != u"50")
+        buttonNamed(form, "morvelant")->click();
+    if (!messages.isEmpty() || fieldNamed(form, "Joules")->text() != u"50")
         state.SkipWithError("the click did not compute 50 J without a message");
 }
 
@@ -107,13 +107,13 @@ void timeTargetSwitch(benchmark::State& state)
 {
     Morvelant_Form form([](const QString&) {}, [] {});
     form.show();
-    QRadioButton* options[] = {form.Gewicht_check, form.Joules_Check};
+    QRadioButton* options[] = {optionNamed(form, "Gewicht_check"), optionNamed(form, "Joules_Check")};
     std::size_t next = 0;
     for (auto _ : state) {
         options[next]->click();
         next = 1 - next;
     }
-    if (form.Gewicht->isReadOnly() == form.Joules->isReadOnly())
+    if (fieldNamed(form, "Gewicht")->isReadOnly() == fieldNamed(form, "Joules")->isReadOnly())
         state.SkipWithError("the option buttons did not switch the target field");
 }
 
