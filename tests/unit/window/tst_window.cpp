@@ -37,8 +37,8 @@ void verifyTargetFollowsOption(Morvelant_Form& form)
         QLineEdit* field = fieldFor(form, quantity);
         const bool selected = optionValue(option) == Boolean::True;
         QCOMPARE(field->isReadOnly(), selected);
-        QCOMPARE(platform::backColour(field),
-                 selected ? SystemColour::ScrollBar : SystemColour::WindowBackground);
+        // The scroll-bar colour &H80000000 and the window background colour &H80000005.
+        QCOMPARE(quint32(platform::backColour(field)), selected ? 0x80000000u : 0x80000005u);
         QCOMPARE(field->palette().color(QPalette::Base),
                  platform::toColour(platform::backColour(field), QApplication::palette()));
         locked += field->isReadOnly();
