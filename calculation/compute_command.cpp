@@ -4,6 +4,8 @@
 #include "calculation/formulas.h"
 #include "calculation/number_text.h"
 
+#include <algorithm>
+
 namespace calculation {
 
 namespace {
@@ -70,20 +72,28 @@ QString rejectionMessage(Rejection rejection, Quantity quantity)
 
 } // namespace
 
-ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale)
+InputChecks checkInputs(const FieldTexts& texts, Quantity target, const QLocale& locale)
 {
-    ComputeOutcome outcome;
-    bool inputsPassed = true;
+    InputChecks checks;
     for (const Quantity input : inCheckingOrder) {
         if (input == target)
             continue;
         const auto checked = checkQuantity(textOf(texts, input), locale);
         const Rejection* rejection = std::get_if<Rejection>(&checked);
         if (rejection)
-            outcome.messages << rejectionMessage(*rejection, input);
-        outcome.passed[std::size_t(input)] = !rejection;
-        inputsPassed = inputsPassed && !rejection;
+            checks.messages << rejectionMessage(*rejection, input);
+        checks.passed[std::size_t(input)] = !rejection;
     }
+    return checks;
+}
+
+ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale)
+{
+    ComputeOutcome outcome{checkInputs(texts, target, locale), std::nullopt};
+    const bool inputsPassed = std::all_of(outcome.passed.begin(), outcome.passed.end(),
+                                          [](std::optional<bool> passed) {
+                                              return passed.value_or(true);
+                                          });
     if (inputsPassed)
         outcome.result = computedText(texts, target, locale);
     return outcome;

@@ -17,14 +17,20 @@ enum class Quantity { Mass, Energy, Speed };
 // The texts of the three quantity fields, in that order.
 using FieldTexts = std::array<QString, 3>;
 
-// What one press of the compute button makes of the three texts, `target` being the quantity
-// computed and the other two the inputs.
-struct ComputeOutcome {
+// The check of the two inputs, `target` being the quantity computed and the other two the
+// inputs.
+struct InputChecks {
     // One message for each input that failed its check, in the order of the fields.
     QStringList messages;
     // Whether each input passed its check; nothing for the target, whose text is not checked.
     std::array<std::optional<bool>, 3> passed;
-    // The target's new text, only when both inputs passed.
+};
+InputChecks checkInputs(const FieldTexts& texts, Quantity target, const QLocale& locale);
+
+// What one press of the compute button makes of the three texts: the inputs' checks and, only
+// when both passed, the target's new text. The window runs its two steps itself, checkInputs()
+// from its Click handler and computedText() from morvelant_ausführen.
+struct ComputeOutcome : InputChecks {
     std::optional<QString> result;
 };
 ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale);

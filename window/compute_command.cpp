@@ -34,12 +34,12 @@ void Morvelant_Form::morvelant_Click()
     const Quantity* target = lockedQuantity();
     if (!target)
         return; // only before the load handler has chosen the target
-    const calculation::ComputeOutcome outcome =
-        calculation::computeCommand(fieldTexts(), target->kind, QLocale());
-    for (const QString& message : outcome.messages)
+    const calculation::InputChecks checks =
+        calculation::checkInputs(fieldTexts(), target->kind, QLocale());
+    for (const QString& message : checks.messages)
         showMessage_(message);
     for (const Quantity& input : quantities) {
-        if (const std::optional<bool> passed = outcome.passed[std::size_t(input.kind)])
+        if (const std::optional<bool> passed = checks.passed[std::size_t(input.kind)])
             this->*input.flag = platform::toBoolean(*passed);
     }
 
