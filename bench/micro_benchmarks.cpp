@@ -94,11 +94,12 @@ void timeComputeClick(benchmark::State& state)
     QStringList messages;
     Morvelant_Form form([&messages](const QString& text) { messages << text; }, [] {});
     form.show();
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.msek->setText(QStringLiteral("100"));
+    form.findChild<QLineEdit*>(QStringLiteral("Gewicht"))->setText(QStringLiteral("10"));
+    form.findChild<QLineEdit*>(QStringLiteral("msek"))->setText(QStringLiteral("100"));
+    auto* morvelant = form.findChild<QPushButton*>(QStringLiteral("morvelant"));
     for (auto _ : state)
-        form.morvelant->click();
-    if (!messages.isEmpty() || form.Joules->text() != u"50")
+        morvelant->click();
+    if (!messages.isEmpty() || form.findChild<QLineEdit*>(QStringLiteral("Joules"))->text() != u"50")
         state.SkipWithError("the click did not compute 50 J without a message");
 }
 
@@ -107,13 +108,15 @@ void timeTargetSwitch(benchmark::State& state)
 {
     Morvelant_Form form([](const QString&) {}, [] {});
     form.show();
-    QRadioButton* options[] = {form.Gewicht_check, form.Joules_Check};
+    QRadioButton* options[] = {form.findChild<QRadioButton*>(QStringLiteral("Gewicht_check")),
+                               form.findChild<QRadioButton*>(QStringLiteral("Joules_Check"))};
     std::size_t next = 0;
     for (auto _ : state) {
         options[next]->click();
         next = 1 - next;
     }
-    if (form.Gewicht->isReadOnly() == form.Joules->isReadOnly())
+    if (form.findChild<QLineEdit*>(QStringLiteral("Gewicht"))->isReadOnly()
+        == form.findChild<QLineEdit*>(QStringLiteral("Joules"))->isReadOnly())
         state.SkipWithError("the option buttons did not switch the target field");
 }
 

@@ -1,41 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Morvelant" button: checks the two input fields and, when both hold usable values,
 // computes the third quantity into the locked field. The window's members here are thin
-// adapters over calculation/: the formulas, the check of a quantity and the number texts.
+// adapters over calculation/: the formulas and the compute command's rules.
 
 #include "window/quantities.h"
 
 #include "calculation/formulas.h"
-#include "calculation/number_text.h"
-#include "calculation/quantity_check.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <algorithm>
 
-using calculation::Rejection;
 using platform::Boolean;
-
-QString rejectionMessage(Rejection rejection, const Morvelant_Form::Quantity& quantity)
-{
-    const char* opening = "Ungültiger Wert bei";
-    switch (rejection) {
-    case Rejection::Empty:
-        opening = "Kein Wert bei";
-        break;
-    case Rejection::AboveRange:
-        opening = "Zu hoher Wert bei";
-        break;
-    case Rejection::ZeroOrBelow:
-        opening = "Zu niedriger Wert bei";
-        break;
-    case Rejection::Unreadable:
-        break;
-    }
-    return QString::fromUtf8(opening) + QStringLiteral(" '")
-         + QString::fromUtf8(quantity.messageName) + u'\'';
-}
 
 QVariant Morvelant_Form::ausrechnen_Joule(const double& mSec, const double& gramm)
 {
@@ -54,46 +31,48 @@ QVariant Morvelant_Form::ausrechnen_Gramm(const double& joule, const double& mSe
 
 void Morvelant_Form::morvelant_Click()
 {
+    const Quantity* target = lockedQuantity();
+    if (!target)
+        return; // only before the load handler has chosen the target
+    const calculation::InputChecks checks =
+        calculation::checkInputs(fieldTexts(), target->kind, QLocale());
+    for (const QString& message : checks.messages)
+        showMessage_(message);
     for (const Quantity& input : quantities) {
-        const QLineEdit* field = this->*input.field;
-        if (field->isReadOnly())
-            continue;
-        this->*input.flag = Boolean::True;
-        const auto checked = calculation::checkQuantity(field->text(), QLocale());
-        if (const Rejection* rejection = std::get_if<Rejection>(&checked)) {
-            showMessage_(rejectionMessage(*rejection, input));
-            this->*input.flag = Boolean::False;
-        }
+        if (const std::optional<bool> passed = checks.passed[std::size_t(input.kind)])
+            this->*input.flag = platform::toBoolean(*passed);
     }
 
-    for (const Quantity& target : quantities) {
-        if (!(this->*target.field)->isReadOnly())
-            continue;
-        const bool inputsPassed = std::all_of(
-            std::begin(quantities), std::end(quantities), [&](const Quantity& input) {
-                return &input == &target || this->*input.flag == Boolean::True;
-            });
-        if (inputsPassed)
-            morvelant_ausführen();
-        return;
-    }
+    // The locked field decides which two flags must both hold: those just written.
+    const bool inputsPassed =
+        std::all_of(std::begin(quantities), std::end(quantities), [&](const Quantity& input) {
+            return &input == target || this->*input.flag == Boolean::True;
+        });
+    if (inputsPassed)
+        morvelant_ausführen();
 }
 
+// The quantity to compute is the selected option's; the fields' locks are not asked.
 void Morvelant_Form::morvelant_ausführen()
 {
     for (const Quantity& target : quantities) {
         if (optionValue(this->*target.option) != Boolean::True)
             continue;
-        const QLocale locale;
-        const auto first = calculation::readNumber((this->*target.firstOperand)->text(), locale);
-        const auto second = calculation::readNumber((this->*target.secondOperand)->text(), locale);
-        if (!first || !second)
+        const std::optional<QString> result =
+            calculation::computedText(fieldTexts(), target.kind, QLocale());
+        if (!result)
             return; // nothing to compute from; the caller checks the texts beforehand
-        const double firstValue = first->value;
-        const double secondValue = second->value;
-        const QVariant result = target.formula(firstValue, secondValue);
-        (this->*target.field)->setText(calculation::writeNumber(result.toDouble(), locale));
+        (this->*target.field)->setText(*result);
         announceResult(this->*target.field);
         return;
     }
+}
+
+const Morvelant_Form::Quantity* Morvelant_Form::lockedQuantity() const
+{
+    for (const Quantity& quantity : quantities) {
+        if ((this->*quantity.field)->isReadOnly())
+            return &quantity;
+    }
+    return nullptr;
 }

@@ -3,7 +3,6 @@
 
 #include "window/morvelant_form.h"
 
-#include <span>
 #include <variant>
 
 // The window's size, in twips: its client area, without the frame the window system draws.
@@ -30,7 +29,3 @@ struct ControlLayout {
     const char* tooltip;
     int tabIndex;
 };
-
-// Every control of the window, containers before the controls they hold; the window is built
-// from it.
-extern const std::span<const ControlLayout> controlTable;

@@ -34,11 +34,13 @@ using platform::SystemColour;
 
 namespace {
 
-using Form = Morvelant_Form;
-
 constexpr std::monostate inWindow;
 
-const ControlLayout controlRows[] = {
+} // namespace
+
+using Form = Morvelant_Form;
+
+const ControlLayout Morvelant_Form::controlTable[] = {
     {"Background", &Form::Background, inWindow, 0, 0, 6615, 2055, nullptr, nullptr, 4},
     {"Frame", &Form::Frame, &Form::Background, 120, 0, 6375, 1935, nullptr, nullptr, 5},
     {"Label6", &Form::Label6, &Form::Frame, 600, 0, 735, 255, "Angaben", nullptr, 21},
@@ -68,10 +70,6 @@ const ControlLayout controlRows[] = {
     {"morvelant", &Form::morvelant, inWindow, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
     {"ende", &Form::ende, inWindow, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
-
-} // namespace
-
-const std::span<const ControlLayout> controlTable = controlRows;
 
 namespace {
 
@@ -237,6 +235,14 @@ QList<QLineEdit*> Morvelant_Form::quantityFields() const
     for (const Quantity& quantity : quantities)
         fields << this->*quantity.field;
     return fields;
+}
+
+calculation::FieldTexts Morvelant_Form::fieldTexts() const
+{
+    calculation::FieldTexts texts;
+    for (const Quantity& quantity : quantities)
+        texts[std::size_t(quantity.kind)] = (this->*quantity.field)->text();
+    return texts;
 }
 
 // Neither the quantity fields nor the option buttons show a caption of their own: a screen

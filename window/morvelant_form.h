@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculation/compute_command.h"
 #include "platform/boolean.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
@@ -13,11 +14,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct ControlLayout;
 
 // The calculator's one window: three quantity fields, the option buttons that choose which
 // of them is computed, and the buttons below them.
 class Morvelant_Form : public QWidget {
     Q_OBJECT
+    // The validity flags, readable by name from outside as the controls are (True is -1).
+    Q_PROPERTY(qint16 msekOK READ speedFlag)
+    Q_PROPERTY(qint16 GewichtOK READ massFlag)
+    Q_PROPERTY(qint16 JoulesOK READ energyFlag)
 
 public:
     // Without a showMessage of its own the window shows the real message boxes, as their owner.
@@ -30,7 +36,15 @@ public:
     static QVariant ausrechnen_Gramm(const double& joule, const double& mSec);
     void morvelant_ausführen();
 
-    // Controls, named as in the layout; the constructor creates them all from its control table.
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Controls, named as in the layout and found by those names; the constructor creates them
+    // all from its control table.
     QWidget* Background = nullptr;
     QFrame* Frame = nullptr;
     QFrame* Frame1 = nullptr;
@@ -54,6 +68,9 @@ public:
     QPushButton* morvelant = nullptr;
     QPushButton* ende = nullptr;
 
+    // Every control of the window, containers before the controls they hold.
+    static const ControlLayout controlTable[22];
+
     // Whether the latest check of each field passed, written by the compute command; True is -1.
     platform::Boolean msekOK = platform::Boolean::False;
     platform::Boolean GewichtOK = platform::Boolean::False;
@@ -67,13 +84,10 @@ public:
     static constexpr int energyRow = 1;
     static constexpr int speedRow = 2;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
+    qint16 massFlag() const { return qint16(GewichtOK); }
+    qint16 energyFlag() const { return qint16(JoulesOK); }
+    qint16 speedFlag() const { return qint16(msekOK); }
 
-private:
     void buildControls();
     void nameAfterLabels();
     QList<QLabel*> labels() const;
@@ -81,6 +95,8 @@ private:
     void connectHandlers();
 
     QList<QLineEdit*> quantityFields() const;
+    calculation::FieldTexts fieldTexts() const;
+    const Quantity* lockedQuantity() const;
     void optionClicked(const Quantity& quantity);
 
     void Form_Load();
@@ -102,8 +118,6 @@ private:
     platform::EndProgram endProgram_;
     bool closing_ = false;
     QWidget* resultAnnouncement_ = nullptr;
-
-    friend class KeyFilterTest;
 };
 
 // The value an option button reports: True while it is selected.

@@ -20,6 +20,7 @@ class QuantityCheckTest : public QObject {
 private slots:
     void verdicts_data();
     void verdicts();
+    void justBelowTheFinestStepReadsAsIt();
 };
 
 void QuantityCheckTest::verdicts_data()
@@ -66,6 +67,9 @@ void QuantityCheckTest::verdicts_data()
     // Finer than the range's steps.
     rejects("de_DE", "1E-29", Rejection::ZeroOrBelow);
     rejects("de_DE", "9,99E-29", Rejection::ZeroOrBelow);
+    // Its nearest double is 10^-28 itself.
+    rejects("de_DE", "0,0000000000000000000000000000999999999999999999999",
+            Rejection::ZeroOrBelow);
     rejects("de_DE", "5E-9223372036854775809", Rejection::ZeroOrBelow);
 }
 
@@ -87,6 +91,17 @@ void QuantityCheckTest::verdicts()
         QVERIFY2(std::bit_cast<quint64>(read) == std::bit_cast<quint64>(value),
                  qPrintable(QString::number(read, 'g', 17)));
     }
+}
+
+// What makes the verdict on that text just below 10^-28 a check of the exact digits: its
+// double is 10^-28 itself, which passes.
+void QuantityCheckTest::justBelowTheFinestStepReadsAsIt()
+{
+    const QString justBelow = QStringLiteral("0,0000000000000000000000000000999999999999999999999");
+    const std::optional<DecimalNumber> number =
+        calculation::readNumber(justBelow, QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(number);
+    QVERIFY(std::bit_cast<quint64>(number->value) == std::bit_cast<quint64>(1e-28));
 }
 
 QTEST_APPLESS_MAIN(QuantityCheckTest)

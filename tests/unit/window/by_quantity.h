@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window quantity by quantity, through the window's own table of them (window/quantities.h):
-// each one's field, option and flag, the messages about it (rejectionMessage), and a snapshot
-// of all of that.
+// The window quantity by quantity: each one's field, option and validity flag by their names,
+// and the name its messages give it; and a snapshot of all of that.
 
-#include "window/quantities.h"
+#include "recorded_form.h"
+#include "platform/system_colour.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -15,10 +15,22 @@
 #include <QStringList>
 #include <QTest>
 
-using Quantity = Morvelant_Form::Quantity;
-inline const Quantity& mass = Morvelant_Form::quantities[Morvelant_Form::massRow];
-inline const Quantity& energy = Morvelant_Form::quantities[Morvelant_Form::energyRow];
-inline const Quantity& speed = Morvelant_Form::quantities[Morvelant_Form::speedRow];
+struct Quantity {
+    const char* field;
+    const char* option;
+    const char* flag;
+    const char* messageName; // as in "Kein Wert bei '…'"
+};
+
+// In the order mass, energy, speed, in which the compute command checks the fields.
+inline const Quantity quantities[] = {
+    {"Gewicht", "Gewicht_check", "GewichtOK", "Gewicht des Geschoßes"},
+    {"Joules", "Joules_Check", "JoulesOK", "Joules"},
+    {"msek", "Msek_check", "msekOK", "Meter pro Sekunde"},
+};
+inline const Quantity& mass = quantities[0];
+inline const Quantity& energy = quantities[1];
+inline const Quantity& speed = quantities[2];
 
 // A quantity, or several in turn, in a column of a test's table.
 Q_DECLARE_METATYPE(const Quantity*)
@@ -27,19 +39,24 @@ Q_DECLARE_METATYPE(platform::Boolean)
 
 inline QLineEdit* fieldFor(const Morvelant_Form& form, const Quantity& quantity)
 {
-    return form.*quantity.field;
+    return fieldNamed(form, quantity.field);
 }
 
 inline QRadioButton* optionFor(const Morvelant_Form& form, const Quantity& quantity)
 {
-    return form.*quantity.option;
+    return optionNamed(form, quantity.option);
+}
+
+inline platform::Boolean flagFor(const Morvelant_Form& form, const Quantity& quantity)
+{
+    return flagNamed(form, quantity.flag);
 }
 
 // In the order mass, energy, speed.
 inline QList<QLineEdit*> fieldsOf(const Morvelant_Form& form)
 {
     QList<QLineEdit*> fields;
-    for (const Quantity& quantity : Morvelant_Form::quantities)
+    for (const Quantity& quantity : quantities)
         fields << fieldFor(form, quantity);
     return fields;
 }
@@ -56,12 +73,12 @@ struct WindowState {
 
     explicit WindowState(const Morvelant_Form& form)
     {
-        for (const Quantity& quantity : Morvelant_Form::quantities) {
+        for (const Quantity& quantity : quantities) {
             const QLineEdit* field = fieldFor(form, quantity);
             texts << field->text();
             locked << field->isReadOnly();
             selected << (optionValue(optionFor(form, quantity)) == platform::Boolean::True);
-            flags << form.*quantity.flag;
+            flags << flagFor(form, quantity);
             colours << platform::backColour(field);
             paintedColours << field->palette().color(QPalette::Base);
         }
@@ -72,9 +89,9 @@ struct WindowState {
 // How QCOMPARE shows a state that differs.
 inline char* toString(const WindowState& state)
 {
-    QStringList quantities;
+    QStringList described;
     for (qsizetype i = 0; i < state.texts.size(); ++i) {
-        quantities << QStringLiteral("[%1] locked %2 selected %3 flag %4 colour %5 painted %6")
+        described << QStringLiteral("[%1] locked %2 selected %3 flag %4 colour %5 painted %6")
                           .arg(state.texts[i])
                           .arg(state.locked[i])
                           .arg(state.selected[i])
@@ -82,5 +99,5 @@ inline char* toString(const WindowState& state)
                           .arg(quint32(state.colours[i]), 0, 16)
                           .arg(state.paintedColours[i].name());
     }
-    return QTest::toString(quantities.join(QStringLiteral("; ")));
+    return QTest::toString(described.join(QStringLiteral("; ")));
 }

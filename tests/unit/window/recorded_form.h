@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/boolean.h"
 #include "window/morvelant_form.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 
 // The fixture most window tests start from: the window with its message boxes and its program end
@@ -12,3 +17,42 @@ struct RecordedForm {
     int ends = 0;
     Morvelant_Form form{[this](const QString& text) { messages << text; }, [this] { ++ends; }};
 };
+
+// The window's controls by their names, as a screen reader or a test robot finds them.
+template <typename Control>
+Control* controlNamed(const Morvelant_Form& form, const char* name)
+{
+    auto* control = form.findChild<Control*>(QLatin1String(name));
+    if (!control)
+        qFatal("the window has no %s named %s", Control::staticMetaObject.className(), name);
+    return control;
+}
+
+inline QLineEdit* fieldNamed(const Morvelant_Form& form, const char* name)
+{
+    return controlNamed<QLineEdit>(form, name);
+}
+
+inline QRadioButton* optionNamed(const Morvelant_Form& form, const char* name)
+{
+    return controlNamed<QRadioButton>(form, name);
+}
+
+inline QPushButton* buttonNamed(const Morvelant_Form& form, const char* name)
+{
+    return controlNamed<QPushButton>(form, name);
+}
+
+inline QLabel* labelNamed(const Morvelant_Form& form, const char* name)
+{
+    return controlNamed<QLabel>(form, name);
+}
+
+// A validity flag of the window by its name: -1 for True, 0 for False.
+inline platform::Boolean flagNamed(const Morvelant_Form& form, const char* name)
+{
+    const QVariant flag = form.property(name);
+    if (!flag.isValid())
+        qFatal("the window has no flag named %s", name);
+    return platform::Boolean(flag.value<qint16>());
+}

@@ -2,7 +2,7 @@
 // The "Morvelant" button, the window's side of computing: which fields are checked, which
 // message each rejection gives and in what order, the validity flags, which formula fills which
 // field, the user's locale handed to reading and writing, and the result told to a screen
-// reader. The one place where the messages' exact German words are checked.
+// reader.
 
 #include "platform/accessibility.h"
 #include "shown_form.h"
@@ -10,16 +10,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <bit>
 
-using calculation::Rejection;
 using platform::Boolean;
-
-Q_DECLARE_METATYPE(Rejection)
 
 namespace {
 
@@ -51,13 +49,12 @@ private slots:
     void targetFlagIsLeftAlone();
     void runOnItsOwnSkipsTheChecks();
     void resultBecomesAnInputAfterSwitching();
-    void messagesAreFixedTexts_data();
-    void messagesAreFixedTexts();
     void formulaMethods_data();
     void formulaMethods();
     void resultIsAnnounced_data();
     void resultIsAnnounced();
-    void longPasteIsKeptWholeAndRead();
+    void longTextIsKeptWholeAndRead_data();
+    void longTextIsKeptWholeAndRead();
     void numbersFollowTheUserLocale_data();
     void numbersFollowTheUserLocale();
 };
@@ -106,7 +103,7 @@ void ComputeCommandTest::click_data()
     row("de 0,5 g 350 m/s") << "de_DE" << &energy << "0,5" << "" << "350" << QStringList() << "30,625" << True << False << True;
     row("en 0.5 g 350 m/s") << "en_US" << &energy << "0.5" << "" << "350" << QStringList() << "30.625" << True << False << True;
     row("de 1.000,5 g 2 m/s") << "de_DE" << &energy << "1.000,5" << "" << "2" << QStringList() << "2,001" << True << False << True;
-    row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{rejectionMessage(Rejection::Unreadable, mass)} << "" << False << False << True;
+    row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{"Ungültiger Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
     row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << &speed << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << True << True << False;
 
     // Each kind of rejection in each field, the other input passing: the field's own message,
@@ -118,33 +115,36 @@ void ComputeCommandTest::click_data()
     const struct {
         const char* kind;
         const char* text;
-        Rejection rejection;
-    } rejections[] = {{"empty", "", Rejection::Empty},
-                      {"unreadable", ",,,", Rejection::Unreadable},
-                      {"too high", "2000000", Rejection::AboveRange},
-                      {"too low", "0", Rejection::ZeroOrBelow}};
+        const char* opening;
+    } rejections[] = {{"empty", "", "Kein Wert bei"},
+                      {"unreadable", ",,,", "Ungültiger Wert bei"},
+                      {"too high", "2000000", "Zu hoher Wert bei"},
+                      {"too low", "0", "Zu niedriger Wert bei"}};
     for (const auto& input : inputs) {
         for (const auto& rejection : rejections) {
             QStringList texts = {"10", "50", "100"};
             QList<Boolean> flags = {True, True, True};
             for (qsizetype i = 0; i < texts.size(); ++i) {
-                const Quantity& quantity = Morvelant_Form::quantities[i];
+                const Quantity& quantity = quantities[i];
                 if (&quantity == &input.target || &quantity == &input.field) {
                     texts[i] = &quantity == &input.field ? rejection.text : "";
                     flags[i] = False;
                 }
             }
+            const QString message = QStringLiteral("%1 '%2'").arg(
+                QString::fromUtf8(rejection.opening), QString::fromUtf8(input.field.messageName));
             QTest::addRow("de %s %s", input.field.messageName, rejection.kind)
                 << "de_DE" << &input.target << texts[0] << texts[1] << texts[2]
-                << QStringList{rejectionMessage(rejection.rejection, input.field)} << "" << flags[0]
-                << flags[1] << flags[2];
+                << QStringList{message} << "" << flags[0] << flags[1] << flags[2];
         }
     }
+    // Decided on the exact digits: its double is 10^-28, the least that passes.
+    row("de just below 10^-28") << "de_DE" << &energy << "10" << "" << "0,0000000000000000000000000000999999999999999999999" << QStringList{"Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
 
     // Both inputs fail: one message each, in field order.
-    row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{rejectionMessage(Rejection::Empty, mass), rejectionMessage(Rejection::Empty, speed)} << "" << False << False << False;
-    row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{rejectionMessage(Rejection::Empty, energy), rejectionMessage(Rejection::Empty, speed)} << "123" << False << False << False;
-    row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{rejectionMessage(Rejection::ZeroOrBelow, mass), rejectionMessage(Rejection::Empty, energy)} << "" << False << False << False;
+    row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
+    row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{"Kein Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"} << "123" << False << False << False;
+    row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << "" << False << False << False;
 }
 
 void ComputeCommandTest::click()
@@ -168,13 +168,13 @@ void ComputeCommandTest::click()
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->setText(textsBefore[i]);
 
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
 
     QCOMPARE(recorded.messages, messages);
     QCOMPARE(fieldFor(form, *target)->text(), result);
-    QCOMPARE(form.GewichtOK, massFlag);
-    QCOMPARE(form.JoulesOK, energyFlag);
-    QCOMPARE(form.msekOK, speedFlag);
+    QCOMPARE(flagNamed(form, "GewichtOK"), massFlag);
+    QCOMPARE(flagNamed(form, "JoulesOK"), energyFlag);
+    QCOMPARE(flagNamed(form, "msekOK"), speedFlag);
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i] != fieldFor(form, *target))
             QCOMPARE(fields[i]->text(), textsBefore[i]);
@@ -182,40 +182,54 @@ void ComputeCommandTest::click()
     QVERIFY(fieldFor(form, *target)->isReadOnly());
 }
 
+// The target's flag keeps what the last check of that field, made while it was an input,
+// gave: True, and then False, whether the click computes or not.
 void ComputeCommandTest::targetFlagIsLeftAlone()
 {
-    RecordedForm recorded;
+    FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
-    form.JoulesOK = Boolean::True;
+    QPushButton* morvelant = buttonNamed(form, "morvelant");
+    optionNamed(form, "Msek_check")->click();
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
+    QTest::mouseClick(morvelant, Qt::LeftButton);
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
 
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.JoulesOK, Boolean::True);
+    optionNamed(form, "Joules_Check")->click();
+    fieldNamed(form, "Joules")->setText(QString());
+    QTest::mouseClick(morvelant, Qt::LeftButton); // computes 50 again
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
+    fieldNamed(form, "Gewicht")->setText(QString());
+    QTest::mouseClick(morvelant, Qt::LeftButton); // refused
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
 
-    form.Msek_check->click();
-    form.Joules->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.JoulesOK, Boolean::False);
-    form.Joules_Check->click();
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.JoulesOK, Boolean::False);
+    optionNamed(form, "Msek_check")->click();
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("0"));
+    QTest::mouseClick(morvelant, Qt::LeftButton);
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    optionNamed(form, "Joules_Check")->click();
+    QTest::mouseClick(morvelant, Qt::LeftButton);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
 }
 
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
 {
     FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.msek->setText(QStringLiteral("100"));
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("100"));
 
     form.morvelant_ausführen();
-    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
-    QCOMPARE(form.GewichtOK, Boolean::False);
-    QCOMPARE(form.msekOK, Boolean::False);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
+    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
 
     // Without numbers to compute from it writes nothing.
-    form.msek->setText(QStringLiteral(",,,"));
+    fieldNamed(form, "msek")->setText(QStringLiteral(",,,"));
     form.morvelant_ausführen();
-    QCOMPARE(form.Joules->text(), QStringLiteral("50"));
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
     QVERIFY(recorded.messages.isEmpty());
 }
 
@@ -223,55 +237,26 @@ void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
 {
     FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
-    form.Gewicht->setText(QStringLiteral("1"));
-    form.msek->setText(QStringLiteral("3"));
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.Joules->text(), QStringLiteral("0,0045"));
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.Joules->text(), QStringLiteral("0,0045"));
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("1"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("3"));
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("0,0045"));
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("0,0045"));
 
-    form.Gewicht_check->click();
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.Gewicht->text(), QStringLiteral("1"));
+    optionNamed(form, "Gewicht_check")->click();
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("1"));
 
     // An earlier result far above the range is reported once it becomes an input.
-    form.Joules->setText(QStringLiteral("1000000"));
-    form.msek->setText(QStringLiteral("1E-28"));
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(form.Gewicht->text(), QStringLiteral("2E+65"));
-    form.Msek_check->click();
-    QTest::mouseClick(form.morvelant, Qt::LeftButton);
-    QCOMPARE(recorded.messages, QStringList{rejectionMessage(Rejection::AboveRange, mass)});
-    QCOMPARE(form.msek->text(), QStringLiteral("1E-28"));
-}
-
-// Every opening and every field name once, to the letter; every other test builds its messages
-// with rejectionMessage. As UTF-8 bytes, so that a source read in another encoding shows.
-void ComputeCommandTest::messagesAreFixedTexts_data()
-{
-    QTest::addColumn<Rejection>("rejection");
-    QTest::addColumn<const Quantity*>("quantity");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("empty mass") << Rejection::Empty << &mass
-                                << QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-    QTest::newRow("too high energy") << Rejection::AboveRange << &energy
-                                     << QByteArray("Zu hoher Wert bei 'Joules'");
-    QTest::newRow("too low speed") << Rejection::ZeroOrBelow << &speed
-                                   << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
-    QTest::newRow("unreadable mass") << Rejection::Unreadable << &mass
-                                     << QByteArray("Ung\xc3\xbcltiger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-}
-
-// Whatever the user's locale.
-void ComputeCommandTest::messagesAreFixedTexts()
-{
-    QFETCH(Rejection, rejection);
-    QFETCH(const Quantity*, quantity);
-    QFETCH(QByteArray, text);
-    const DefaultLocale english{QLocale(QLocale::English, QLocale::UnitedStates)};
-
-    QCOMPARE(rejectionMessage(rejection, *quantity).toUtf8(), text);
+    fieldNamed(form, "Joules")->setText(QStringLiteral("1000000"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("1E-28"));
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("2E+65"));
+    optionNamed(form, "Msek_check")->click();
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QCOMPARE(recorded.messages, QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"});
+    QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("1E-28"));
 }
 
 using FormulaMethod = QVariant (*)(const double&, const double&);
@@ -349,32 +334,48 @@ void ComputeCommandTest::resultIsAnnounced()
     noticeWidget->installEventFilter(&spoken);
 
     // The same result twice is told twice.
-    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
-    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(shown.form, "morvelant"), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(shown.form, "morvelant"), Qt::LeftButton);
 
     const QStringList expected = notice.isEmpty() ? QStringList() : QStringList{notice, notice};
     QCOMPARE(spoken.said, expected);
-    QCOMPARE(shown.form.focusWidget(), shown.form.morvelant);
+    QCOMPARE(shown.form.focusWidget(), buttonNamed(shown.form, "morvelant"));
     QVERIFY(noticeWidget->size().isEmpty());
 }
 
-// Qt would cut a field's text at 32767 characters; the leading zeros would then leave 0.
-void ComputeCommandTest::longPasteIsKeptWholeAndRead()
+void ComputeCommandTest::longTextIsKeptWholeAndRead_data()
 {
+    QTest::addColumn<bool>("pasted"); // or committed by an input method, through the key filter
+
+    QTest::newRow("pasted") << true;
+    QTest::newRow("typed") << false;
+}
+
+// A field has no length limit: Qt would cut its text at 32767 characters, and a cut at 65535
+// would too; the leading zeros would then leave 0.
+void ComputeCommandTest::longTextIsKeptWholeAndRead()
+{
+    QFETCH(bool, pasted);
     ShownForm shown;
     QVERIFY(shown.active());
-    const QString tenGrams = QString(39998, u'0') + QStringLiteral("10");
-    QApplication::clipboard()->setText(tenGrams);
+    const QString tenGrams = QString(99998, u'0') + QStringLiteral("10");
+    QLineEdit* gewicht = fieldNamed(shown.form, "Gewicht");
+    gewicht->setFocus();
+    if (pasted) {
+        QApplication::clipboard()->setText(tenGrams);
+        QTest::keyClick(gewicht, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(tenGrams);
+        QApplication::sendEvent(gewicht, &commit);
+    }
+    fieldNamed(shown.form, "msek")->setText(QStringLiteral("100"));
+    QTest::mouseClick(buttonNamed(shown.form, "morvelant"), Qt::LeftButton);
 
-    shown.form.Gewicht->setFocus();
-    QTest::keyClick(shown.form.Gewicht, Qt::Key_V, Qt::ControlModifier);
-    shown.form.msek->setText(QStringLiteral("100"));
-    QTest::mouseClick(shown.form.morvelant, Qt::LeftButton);
-
-    QCOMPARE(shown.form.Gewicht->text().size(), 40000);
-    QCOMPARE(shown.form.Gewicht->text(), tenGrams);
+    QCOMPARE(gewicht->text().size(), 100000);
+    QCOMPARE(gewicht->text(), tenGrams);
     QVERIFY(shown.messages.isEmpty());
-    QCOMPARE(shown.form.Joules->text(), QStringLiteral("50"));
+    QCOMPARE(fieldNamed(shown.form, "Joules")->text(), QStringLiteral("50"));
 }
 
 void ComputeCommandTest::numbersFollowTheUserLocale_data()
@@ -399,12 +400,12 @@ void ComputeCommandTest::numbersFollowTheUserLocale()
     QFETCH(QString, energy);
 
     RecordedForm recorded;
-    recorded.form.Gewicht->setText(mass);
-    recorded.form.msek->setText(QStringLiteral("2"));
-    QTest::mouseClick(recorded.form.morvelant, Qt::LeftButton);
+    fieldNamed(recorded.form, "Gewicht")->setText(mass);
+    fieldNamed(recorded.form, "msek")->setText(QStringLiteral("2"));
+    QTest::mouseClick(buttonNamed(recorded.form, "morvelant"), Qt::LeftButton);
 
     QCOMPARE(recorded.messages, QStringList());
-    QCOMPARE(recorded.form.Joules->text(), energy);
+    QCOMPARE(fieldNamed(recorded.form, "Joules")->text(), energy);
 }
 
 QTEST_MAIN(ComputeCommandTest)

@@ -82,8 +82,8 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     RecordedForm recorded;
 
-    recorded.form.info->click();
-    recorded.form.info->click();
+    buttonNamed(recorded.form, "info")->click();
+    buttonNamed(recorded.form, "info")->click();
     QDir::setCurrent(startFolder);
 
     // The folder of the program as the system writes it, not the current one.
@@ -100,8 +100,8 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
 void HelpBoxesTest::formulaTextIsFixed()
 {
     RecordedForm recorded;
-    recorded.form.Formeln->click();
-    recorded.form.Formeln->click();
+    buttonNamed(recorded.form, "Formeln")->click();
+    buttonNamed(recorded.form, "Formeln")->click();
 
     QCOMPARE(recorded.messages, QStringList({formulaText, formulaText}));
 }
@@ -119,19 +119,19 @@ void HelpBoxesTest::boxesLeaveTheWindowAlone()
     QFETCH(QString, button);
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
-    form.Msek_check->click();
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.Joules->setText(QStringLiteral("50"));
-    form.msek->setText(QStringLiteral("7"));
-    form.morvelant->click();
+    optionNamed(form, "Msek_check")->click();
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("7"));
+    buttonNamed(form, "morvelant")->click();
     const WindowState before(form);
 
     form.findChild<QPushButton*>(button)->click();
 
     QCOMPARE(recorded.messages.size(), 1);
     QCOMPARE(WindowState(form), before);
-    form.morvelant->click();
-    QCOMPARE(form.msek->text(), QStringLiteral("100"));
+    buttonNamed(form, "morvelant")->click();
+    QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("100"));
 }
 
 QTEST_MAIN(HelpBoxesTest)

@@ -75,22 +75,26 @@ void KeyFilterTest::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
+// Every 16-bit character code, committed alone into a field as an input method commits it,
+// which the key filter sees as a typed key code: the thirteen codes of backspace, ",", "." and
+// "0" to "9" arrive unchanged, every other is dropped.
 void KeyFilterTest::passesExactlyTheAllowedCharacters()
 {
     RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
-    // Backspace, ",", "." and "0" to "9", by their codes.
+    QLineEdit* gewicht = fieldNamed(recorded.form, "Gewicht");
     const QList<int> passing = {8, 44, 46, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57};
 
-    for (int code = -32768; code <= 32767; ++code) {
-        qint16 keyCode = qint16(code);
-        const QVariant result = form.filtern_Taste(keyCode);
-        const qint16 expected = passing.contains(code) ? qint16(code) : 0;
-        if (keyCode != expected || result.value<qint16>() != expected)
-            QFAIL(qPrintable(QStringLiteral("code %1: reference %2, result %3")
+    for (int code = 0; code <= 0xFFFF; ++code) {
+        const QString typed{QChar(char16_t(code))};
+        gewicht->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(gewicht, &commit);
+        const QString expected = passing.contains(code) ? typed : QString();
+        if (gewicht->text() != expected)
+            QFAIL(qPrintable(QStringLiteral("code %1: the field holds [%2]")
                                  .arg(code)
-                                 .arg(keyCode)
-                                 .arg(result.value<qint16>())));
+                                 .arg(gewicht->text())));
     }
 }
 
@@ -158,7 +162,7 @@ void KeyFilterTest::typing_data()
     selectingWord.addKeyClicks("7");
     row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
 
-    for (const Quantity& field : Morvelant_Form::quantities) {
+    for (const Quantity& field : quantities) {
         QTest::addRow("filtered in %s", field.messageName)
             << &field << "5" << typed("1a,-e2") << "51,2";
     }
@@ -203,7 +207,7 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 
     ShownForm shown;
     QVERIFY(shown.active());
-    QLineEdit* locked = shown.form.Joules;
+    QLineEdit* locked = fieldNamed(shown.form, "Joules");
     locked->setText(QStringLiteral("50"));
     locked->setFocus();
 
@@ -252,16 +256,15 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
 {
     ShownForm shown;
     QVERIFY(shown.active());
-    shown.form.msek->setText(QStringLiteral("100"));
-    shown.form.Gewicht->setFocus();
+    fieldNamed(shown.form, "msek")->setText(QStringLiteral("100"));
+    fieldNamed(shown.form, "Gewicht")->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("-5"));
 
-    QTest::keyClick(shown.form.Gewicht, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(shown.form.Gewicht->text(), QStringLiteral("-5"));
+    QTest::keyClick(fieldNamed(shown.form, "Gewicht"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fieldNamed(shown.form, "Gewicht")->text(), QStringLiteral("-5"));
 
-    shown.form.morvelant->click();
-    QCOMPARE(shown.messages,
-             QStringList{rejectionMessage(calculation::Rejection::ZeroOrBelow, mass)});
+    buttonNamed(shown.form, "morvelant")->click();
+    QCOMPARE(shown.messages, QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'"});
 }
 
 // Enter and keypad Enter press the focused push button, as Space does, although the window

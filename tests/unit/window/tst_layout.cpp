@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout at one scale factor or logical DPI, which the environment sets for the
 // whole process: the build runs this program once per setting. The conversion from twips, the
-// window's size and every control where the window's own control table puts it, and every
+// window's size and every control in its place, with its caption and tab index, and every
 // caption and option mark shown whole, neither cut nor covered. It saves a picture of the
 // window at that setting into the test artifacts.
 
 #include "recorded_form.h"
-#include "window/control_table.h"
 #include "window/twips.h"
 
 #include <QAbstractButton>
@@ -19,8 +18,54 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The window's client area and every control, in twips, 1440 to an inch. A control's place is
+// inside its container's client area.
+constexpr int clientWidth = 6645;
+constexpr int clientHeight = 2760;
+
+struct LaidOutControl {
+    const char* name;
+    const char* container;
+    int left, top, width, height;
+    const char* caption; // none: the control shows no caption
+    int tabIndex;
+};
+
+const LaidOutControl laidOut[] = {
+    {"Background", "Morvelant_Form", 0, 0, 6615, 2055, nullptr, 4},
+    {"Frame", "Background", 120, 0, 6375, 1935, nullptr, 5},
+    {"Label6", "Frame", 600, 0, 735, 255, "Angaben", 21},
+    {"Label2", "Frame", 2160, 0, 1455, 375, "Was soll berechnet werden ?", 9},
+    {"Label5", "Frame", 3840, 0, 2295, 375, "Wert ( es kann ein . oder ein , verwendet werden )", 20},
+    {"Frame4", "Frame", 120, 360, 5895, 135, nullptr, 19},
+    {"Label1", "Frame", 120, 600, 2055, 255, "Gewicht des Geschoßes (g)", 12},
+    {"Gewicht", "Frame", 3840, 530, 2175, 375, nullptr, 15},
+    {"Frame3", "Frame", 120, 840, 5895, 135, nullptr, 10},
+    {"Label3", "Frame", 720, 1080, 615, 255, "Joules", 13},
+    {"Joules", "Frame", 3840, 970, 2175, 375, nullptr, 16},
+    {"Frame1", "Frame", 120, 1320, 5895, 135, nullptr, 11},
+    {"Label4", "Frame", 360, 1560, 1455, 255, "Meter pro Sekunde", 14},
+    {"msek", "Frame", 3840, 1440, 2175, 375, nullptr, 17},
+    {"Frame2", "Frame", 2160, 480, 1575, 1335, nullptr, 6},
+    {"Gewicht_check", "Frame2", 720, 120, 255, 255, nullptr, 18},
+    {"Joules_Check", "Frame2", 720, 600, 255, 255, "Option1", 7},
+    {"Msek_check", "Frame2", 720, 1080, 255, 195, "Option1", 8},
+    {"info", "Morvelant_Form", 120, 2160, 495, 495, "Info", 3},
+    {"Formeln", "Morvelant_Form", 720, 2160, 1575, 495, "Formeln", 2},
+    {"morvelant", "Morvelant_Form", 2400, 2160, 2055, 495, "Morvelant", 0},
+    {"ende", "Morvelant_Form", 5040, 2160, 1335, 495, "Beenden", 1},
+};
+
+// 1440 twips make an inch, and the window's logical DPI says how many pixels make one.
+int pixels(int twips, int dotsPerInch)
+{
+    return int(std::lround(twips * dotsPerInch / 1440.0));
+}
 
 // Why part of `box` (in the widget's coordinates) cannot be seen: the widget's or a
 // container's edge cuts it, or a control drawn above covers it. Empty when the whole box shows.
@@ -81,6 +126,7 @@ private slots:
     void windowSize();
     void controlsWhereLaidOut_data();
     void controlsWhereLaidOut();
+    void tabOrderFollowsTabIndices();
     void optionButtonsShowTheirWholeMark();
     void captionsShowWhole();
     void fieldsAndButtonsShowWhole();
@@ -117,6 +163,8 @@ void LayoutTest::twipsToPixels_data()
     QTest::newRow("above half a pixel") << 8 << 96 << 1;
     QTest::newRow("three quarters of a pixel at 120") << 1509 << 120 << 126;
     QTest::newRow("half a pixel at 144 rounds up") << 1505 << 144 << 151;
+    QTest::newRow("the window's width at 96") << 6645 << 96 << 443;
+    QTest::newRow("the window's height at 96") << 2760 << 96 << 184;
 }
 
 // The conversion the layout takes every edge through; the checks below use it too.
@@ -133,8 +181,8 @@ void LayoutTest::windowSize()
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
 
-    const QSize expected(pixelsFromTwips(clientWidthTwips, form.logicalDpiX()),
-                         pixelsFromTwips(clientHeightTwips, form.logicalDpiY()));
+    const QSize expected(pixels(clientWidth, form.logicalDpiX()),
+                         pixels(clientHeight, form.logicalDpiY()));
     QCOMPARE(form.size(), expected);
     QCOMPARE(form.minimumSize(), expected);
     QCOMPARE(form.maximumSize(), expected);
@@ -142,33 +190,44 @@ void LayoutTest::windowSize()
 
 void LayoutTest::controlsWhereLaidOut_data()
 {
+    QTest::addColumn<QString>("container");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("caption");
 
-    // In twips, inside the container.
-    for (const ControlLayout& row : controlTable)
-        QTest::newRow(row.name) << row.left << row.top << row.width << row.height;
+    for (const LaidOutControl& control : laidOut) {
+        QTest::newRow(control.name) << control.container << control.left << control.top
+                                    << control.width << control.height
+                                    << QString::fromUtf8(control.caption);
+    }
 }
 
 // Every edge where the layout puts it at this DPI. An option button may be larger than laid
 // out, but only as far as its mark needs, and about the same centre.
 void LayoutTest::controlsWhereLaidOut()
 {
+    QFETCH(QString, container);
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(QString, caption);
     RecordedForm recorded;
     const auto* control =
         recorded.form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    // Labels and buttons show a caption; panel, frames and fields have none to show.
+    if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
+        QCOMPARE(control->property("text").toString(), caption);
+    else
+        QVERIFY(caption.isEmpty());
     const int dpiX = recorded.form.logicalDpiX();
     const int dpiY = recorded.form.logicalDpiY();
-    const QRect laidOut(QPoint(pixelsFromTwips(left, dpiX), pixelsFromTwips(top, dpiY)),
-                        QPoint(pixelsFromTwips(left + width, dpiX) - 1,
-                               pixelsFromTwips(top + height, dpiY) - 1));
+    const QRect laidOut(QPoint(pixels(left, dpiX), pixels(top, dpiY)),
+                        QPoint(pixels(left + width, dpiX) - 1, pixels(top + height, dpiY) - 1));
 
     const auto* optionButton = qobject_cast<const QRadioButton*>(control);
     if (!optionButton) {
@@ -183,6 +242,37 @@ void LayoutTest::controlsWhereLaidOut()
                                 - (laidOut.topLeft() + laidOut.bottomRight());
     QVERIFY2(qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
              qPrintable(QDebug::toString(actual)));
+}
+
+// Tab goes round the controls that take the focus by Tab, in the order of their tab indices.
+void LayoutTest::tabOrderFollowsTabIndices()
+{
+    RecordedForm recorded;
+    const Morvelant_Form& form = recorded.form;
+    const auto takesTab = [](const QWidget* control) {
+        return control->focusPolicy() & Qt::TabFocus;
+    };
+    QList<std::pair<int, QString>> stops;
+    for (const LaidOutControl& control : laidOut) {
+        const auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control.name));
+        QVERIFY(widget);
+        if (takesTab(widget))
+            stops.append({control.tabIndex, QString::fromLatin1(control.name)});
+    }
+    std::sort(stops.begin(), stops.end());
+    QStringList expected;
+    for (const auto& stop : stops)
+        expected << stop.second;
+
+    // The chain goes round the whole window; from the first stop, each stop once.
+    QWidget* first = form.findChild<QWidget*>(expected.front());
+    QStringList chain{expected.front()};
+    for (QWidget* widget = first->nextInFocusChain(); widget != first;
+         widget = widget->nextInFocusChain()) {
+        if (takesTab(widget) && expected.contains(widget->objectName()))
+            chain << widget->objectName();
+    }
+    QCOMPARE(chain, expected);
 }
 
 void LayoutTest::optionButtonsShowTheirWholeMark()
@@ -200,9 +290,9 @@ void LayoutTest::captionsShowWhole()
 {
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
-    const QList<const QWidget*> captioned = {form.Label1, form.Label2, form.Label3,
-                                             form.Label4, form.Label5, form.Label6, form.info,
-                                             form.Formeln, form.morvelant, form.ende};
+    const QList<const QWidget*> captioned = {labelNamed(form, "Label1"), labelNamed(form, "Label2"), labelNamed(form, "Label3"),
+                                             labelNamed(form, "Label4"), labelNamed(form, "Label5"), labelNamed(form, "Label6"), buttonNamed(form, "info"),
+                                             buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"), buttonNamed(form, "ende")};
     for (const QWidget* control : captioned) {
         const QString hidden = hiddenPart(control, captionBox(control));
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));

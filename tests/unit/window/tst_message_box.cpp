@@ -4,7 +4,6 @@
 // The texts themselves are checked through the window's seam (tst_compute_command,
 // tst_help_boxes); here, that the box shows the text it is given.
 
-#include "by_quantity.h"
 #include "platform/message_box.h"
 #include "recorded_form.h"
 
@@ -181,12 +180,12 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
         Morvelant_Form form;
         showCentred(form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Gewicht->setFocus(); // the command runs while a field has the focus
-        form.morvelant->click();
+        fieldNamed(form, "Gewicht")->setFocus(); // the command runs while a field has the focus
+        buttonNamed(form, "morvelant")->click();
         for (const SeenBox& box : closer.seen())
             verifyOwnedBy(box, form);
         QTRY_COMPARE(QApplication::activeWindow(), &form);
-        QCOMPARE(QApplication::focusWidget(), form.Gewicht);
+        QCOMPARE(QApplication::focusWidget(), fieldNamed(form, "Gewicht"));
         form.hide();
     }
 
@@ -194,8 +193,8 @@ void MessageBoxTest::computeCommandUsesTheRealBox()
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     for (const SeenBox& box : closer.seen())
         verifyPlainOkBox(box);
-    QCOMPARE(closer.seen()[0].text, rejectionMessage(calculation::Rejection::Empty, mass));
-    QCOMPARE(closer.seen()[1].text, rejectionMessage(calculation::Rejection::Empty, speed));
+    QCOMPARE(closer.seen()[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
+    QCOMPARE(closer.seen()[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
 }
 
 void MessageBoxTest::helpButtonsUseTheRealBox_data()
@@ -253,7 +252,7 @@ void MessageBoxTest::boxBelongsToTheWindowWhileAnotherIsActive()
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        form.info->click();
+        buttonNamed(form, "info")->click();
         const QString unexpected = unexpectedBoxes(closer, 1);
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         verifyOwnedBy(closer.seen()[0], form);

@@ -29,12 +29,10 @@ namespace {
 using calculation::Rejection;
 using platform::Boolean;
 
-// Indices into the window's quantities, in the order in which the compute command checks the
-// fields.
-constexpr int massRow = Morvelant_Form::massRow;
-constexpr int energyRow = Morvelant_Form::energyRow;
-constexpr int speedRow = Morvelant_Form::speedRow;
-const auto& quantities = Morvelant_Form::quantities;
+// Indices into quantities, in the order in which the compute command checks the fields.
+constexpr int massRow = 0;
+constexpr int energyRow = 1;
+constexpr int speedRow = 2;
 
 // How a text fares in the check: no rejection, or the one its message names.
 using Verdict = std::optional<Rejection>;
@@ -49,10 +47,15 @@ QString nameOf(int field)
 // The field a message is about and what it says of it; field -1 for a message of no field.
 std::pair<int, Verdict> parseMessage(const QString& message)
 {
-    for (const Rejection rejection : {Rejection::Empty, Rejection::AboveRange,
-                                      Rejection::ZeroOrBelow, Rejection::Unreadable}) {
+    const std::pair<Rejection, const char*> openings[] = {
+        {Rejection::Empty, "Kein Wert bei"},
+        {Rejection::AboveRange, "Zu hoher Wert bei"},
+        {Rejection::ZeroOrBelow, "Zu niedriger Wert bei"},
+        {Rejection::Unreadable, "Ungültiger Wert bei"},
+    };
+    for (const auto& [rejection, opening] : openings) {
         for (int field = 0; field < 3; ++field) {
-            if (message == rejectionMessage(rejection, quantities[field]))
+            if (message == QStringLiteral("%1 '%2'").arg(QString::fromUtf8(opening), nameOf(field)))
                 return {field, rejection};
         }
     }
@@ -244,7 +247,7 @@ public:
         const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
                                    QLocale(QLocale::English, QLocale::UnitedStates)};
         QLocale::setDefault(locales[seed % 2]);
-        QObject::connect(form_.morvelant, &QPushButton::clicked, [this] { ++computeClicks_; });
+        QObject::connect(buttonNamed(form_, "morvelant"), &QPushButton::clicked, [this] { ++computeClicks_; });
     }
 
     // Plays one session; returns the first broken promise, with the steps that led to it.
@@ -335,7 +338,7 @@ private:
     Step clickOption()
     {
         const int field = pick(3);
-        QTest::mouseClick(form_.*quantities[field].option, Qt::LeftButton);
+        QTest::mouseClick(optionFor(form_, quantities[field]), Qt::LeftButton);
         return {QStringLiteral("click the option of %1").arg(nameOf(field))};
     }
 
@@ -346,7 +349,7 @@ private:
         const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
                                 Qt::Key_Space};
         const Qt::Key key = pickFrom(keys);
-        QRadioButton* option = form_.*quantities[field].option;
+        QRadioButton* option = optionFor(form_, quantities[field]);
         option->setFocus();
         QTest::keyClick(option, key);
         return {QStringLiteral("key %1 on the option of %2")
@@ -360,7 +363,7 @@ private:
         const Qt::KeyboardModifiers modifiers = pickFrom(typingModifiers);
         const Qt::Key key = character.unicode() < 0x100 ? Qt::Key(character.toUpper().unicode())
                                                          : Qt::Key_unknown;
-        QLineEdit* edit = form_.*quantities[field].field;
+        QLineEdit* edit = fieldFor(form_, quantities[field]);
         edit->setFocus();
         QTest::sendKeyEvent(QTest::Click, edit, key, QString(character), modifiers);
         return {QStringLiteral("type U+%1 with modifiers %2 into %3")
@@ -375,7 +378,7 @@ private:
     Step commitThroughInputMethod()
     {
         const int field = pick(3);
-        QLineEdit* edit = form_.*quantities[field].field;
+        QLineEdit* edit = fieldFor(form_, quantities[field]);
         QString committed;
         for (int i = pick(3) + 1; i > 0; --i)
             committed += typedCharacters[pick(int(typedCharacters.size()))];
@@ -414,7 +417,7 @@ private:
             number.insert(point, separator);
             exponent = point - int(digits.size());
         }
-        QLineEdit* edit = form_.*quantities[field].field;
+        QLineEdit* edit = fieldFor(form_, quantities[field]);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, number);
@@ -427,7 +430,7 @@ private:
     {
         const int field = pick(3);
         const auto [key, modifiers] = pickFrom(editingKeys);
-        QLineEdit* edit = form_.*quantities[field].field;
+        QLineEdit* edit = fieldFor(form_, quantities[field]);
         edit->setFocus();
         QTest::keyClick(edit, key, modifiers);
         return {QStringLiteral("press %1 in %2")
@@ -472,7 +475,7 @@ private:
             text = QString::fromUtf8(pickFrom(hostileTexts));
         }
         QApplication::clipboard()->setText(text);
-        QLineEdit* edit = form_.*quantities[field].field;
+        QLineEdit* edit = fieldFor(form_, quantities[field]);
         edit->setFocus();
         const bool replacing = pick(2) == 0;
         if (replacing)
@@ -487,11 +490,11 @@ private:
     Step compute()
     {
         if (pick(2) == 0) {
-            QTest::mouseClick(form_.morvelant, Qt::LeftButton);
+            QTest::mouseClick(buttonNamed(form_, "morvelant"), Qt::LeftButton);
             return {QStringLiteral("click morvelant")};
         }
-        form_.morvelant->setFocus();
-        QTest::keyClick(form_.morvelant, Qt::Key_Space);
+        buttonNamed(form_, "morvelant")->setFocus();
+        QTest::keyClick(buttonNamed(form_, "morvelant"), Qt::Key_Space);
         return {QStringLiteral("Space on morvelant")};
     }
 

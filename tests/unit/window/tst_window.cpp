@@ -32,13 +32,13 @@ QAccessible::State accessibleState(QWidget* widget)
 void verifyTargetFollowsOption(Morvelant_Form& form)
 {
     int locked = 0;
-    for (const Quantity& quantity : Morvelant_Form::quantities) {
+    for (const Quantity& quantity : quantities) {
         QRadioButton* option = optionFor(form, quantity);
         QLineEdit* field = fieldFor(form, quantity);
         const bool selected = optionValue(option) == Boolean::True;
         QCOMPARE(field->isReadOnly(), selected);
-        QCOMPARE(platform::backColour(field),
-                 selected ? SystemColour::ScrollBar : SystemColour::WindowBackground);
+        // The scroll-bar colour &H80000000 and the window background colour &H80000005.
+        QCOMPARE(quint32(platform::backColour(field)), selected ? 0x80000000u : 0x80000005u);
         QCOMPARE(field->palette().color(QPalette::Base),
                  platform::toColour(platform::backColour(field), QApplication::palette()));
         locked += field->isReadOnly();
@@ -63,6 +63,7 @@ private slots:
     void optionClicksMoveTheTarget();
     void otherWaysOfSelectingMoveTheTarget_data();
     void otherWaysOfSelectingMoveTheTarget();
+    void unselectedOptionHandlerChangesNothing_data();
     void unselectedOptionHandlerChangesNothing();
     void switchingKeepsEveryText();
     void lockedFieldStillTakesProgramText();
@@ -101,18 +102,18 @@ void WindowTest::startsWithEnergyAsTarget()
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
 
-    QCOMPARE(optionValue(form.Joules_Check), Boolean::True);
-    QCOMPARE(optionValue(form.Gewicht_check), Boolean::False);
-    QCOMPARE(optionValue(form.Msek_check), Boolean::False);
+    QCOMPARE(optionValue(optionNamed(form, "Joules_Check")), Boolean::True);
+    QCOMPARE(optionValue(optionNamed(form, "Gewicht_check")), Boolean::False);
+    QCOMPARE(optionValue(optionNamed(form, "Msek_check")), Boolean::False);
     // Every field in its colour too: the mass field is created in the menu colour, but the
     // load handler repaints it before anyone sees it.
     verifyTargetFollowsOption(form);
     for (QLineEdit* field : fieldsOf(form))
         QVERIFY(field->text().isEmpty());
-    QCOMPARE(form.GewichtOK, Boolean::False);
-    QCOMPARE(form.JoulesOK, Boolean::False);
-    QCOMPARE(form.msekOK, Boolean::False);
-    QCOMPARE(form.focusWidget(), form.morvelant);
+    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+    QCOMPARE(form.focusWidget(), buttonNamed(form, "morvelant"));
     QVERIFY(recorded.messages.isEmpty());
     QCOMPARE(recorded.ends, 0);
 }
@@ -129,10 +130,10 @@ void WindowTest::isAFixedToolWindow()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    for (QPushButton* button : {form.info, form.Formeln, form.morvelant, form.ende})
+    for (QPushButton* button : {buttonNamed(form, "info"), buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"), buttonNamed(form, "ende")})
         QVERIFY(!button->isDefault() && !button->autoDefault());
-    QCOMPARE(form.Joules_Check->toolTip(), QStringLiteral("Joules"));
-    QCOMPARE(form.msek->toolTip(), QStringLiteral("Meter pro Sekunde"));
+    QCOMPARE(optionNamed(form, "Joules_Check")->toolTip(), QStringLiteral("Joules"));
+    QCOMPARE(fieldNamed(form, "msek")->toolTip(), QStringLiteral("Meter pro Sekunde"));
 }
 
 void WindowTest::optionClicksMoveTheTarget_data()
@@ -203,31 +204,54 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
     }
 }
 
-// The handler reads its own button, whatever the notification says.
+// Something that follows an option's toggled signal (an assistive tool, a script) selects
+// another option at once: Qt's group then still reports the first one selected, after the
+// second. The first one's handler reads its own button, which is no longer selected, and
+// leaves the target with the second.
+void WindowTest::unselectedOptionHandlerChangesNothing_data()
+{
+    QTest::addColumn<const Quantity*>("clicked");
+    QTest::addColumn<const Quantity*>("selectedAtOnce");
+
+    QTest::newRow("speed, then mass") << &speed << &mass;
+    QTest::newRow("speed, then energy") << &speed << &energy;
+    QTest::newRow("mass, then speed") << &mass << &speed;
+    QTest::newRow("mass, then energy") << &mass << &energy;
+}
+
 void WindowTest::unselectedOptionHandlerChangesNothing()
 {
+    QFETCH(const Quantity*, clicked);
+    QFETCH(const Quantity*, selectedAtOnce);
     RecordedForm recorded;
-    Morvelant_Form& form = recorded.form;
+    QRadioButton* clickedOption = optionFor(recorded.form, *clicked);
+    QRadioButton* otherOption = optionFor(recorded.form, *selectedAtOnce);
+    QObject::connect(clickedOption, &QAbstractButton::toggled, otherOption,
+                     [otherOption](bool selected) {
+                         if (selected)
+                             otherOption->setChecked(true);
+                     });
 
-    emit form.Msek_check->toggled(true);
-    emit form.Gewicht_check->toggled(true);
+    QTest::mouseClick(clickedOption, Qt::LeftButton);
 
-    verifyTargetFollowsOption(form);
+    QCOMPARE(optionValue(otherOption), Boolean::True);
+    QCOMPARE(optionValue(clickedOption), Boolean::False);
+    verifyTargetFollowsOption(recorded.form);
 }
 
 void WindowTest::switchingKeepsEveryText()
 {
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.Joules->setText(QStringLiteral("50"));
-    form.msek->setText(QStringLiteral("100"));
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("100"));
 
-    for (QRadioButton* option : {form.Gewicht_check, form.Msek_check, form.Joules_Check}) {
+    for (QRadioButton* option : {optionNamed(form, "Gewicht_check"), optionNamed(form, "Msek_check"), optionNamed(form, "Joules_Check")}) {
         option->click();
-        QCOMPARE(form.Gewicht->text(), QStringLiteral("10"));
-        QCOMPARE(form.Joules->text(), QStringLiteral("50"));
-        QCOMPARE(form.msek->text(), QStringLiteral("100"));
+        QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("10"));
+        QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
+        QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("100"));
     }
 }
 
@@ -236,10 +260,10 @@ void WindowTest::lockedFieldStillTakesProgramText()
     ShownForm shown;
     QVERIFY(shown.active());
 
-    shown.form.Joules->setText(QStringLiteral("7"));
-    shown.form.Joules->setFocus();
-    QTest::keyClicks(shown.form.Joules, QStringLiteral("12"));
-    QCOMPARE(shown.form.Joules->text(), QStringLiteral("7"));
+    fieldNamed(shown.form, "Joules")->setText(QStringLiteral("7"));
+    fieldNamed(shown.form, "Joules")->setFocus();
+    QTest::keyClicks(fieldNamed(shown.form, "Joules"), QStringLiteral("12"));
+    QCOMPARE(fieldNamed(shown.form, "Joules")->text(), QStringLiteral("7"));
 }
 
 void WindowTest::scrollBarColourStandsOut()
@@ -291,7 +315,7 @@ void WindowTest::captionsFitTheirLabels()
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                  qPrintable(label->text()));
     }
-    QCOMPARE(recorded.form.Label1->text(), QStringLiteral("Gewicht des Geschoßes (g)"));
+    QCOMPARE(labelNamed(recorded.form, "Label1")->text(), QStringLiteral("Gewicht des Geschoßes (g)"));
 }
 
 void WindowTest::screenReaderNames_data()
@@ -373,11 +397,11 @@ void WindowTest::lockedFieldRefusesAccessibleText()
     QFETCH(QString, openFieldAfter);
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
-    form.Gewicht->setText(QStringLiteral("10"));
-    form.Joules->setText(QStringLiteral("10"));
-    QVERIFY(form.Joules->isReadOnly());
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("10"));
+    QVERIFY(fieldNamed(form, "Joules")->isReadOnly());
 
-    for (QLineEdit* field : {form.Gewicht, form.Joules}) {
+    for (QLineEdit* field : {fieldNamed(form, "Gewicht"), fieldNamed(form, "Joules")}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
         QVERIFY(editable);
@@ -391,9 +415,9 @@ void WindowTest::lockedFieldRefusesAccessibleText()
             accessible->setText(QAccessible::Value, QStringLiteral("33"));
     }
 
-    QCOMPARE(form.Gewicht->text(), openFieldAfter);
-    QCOMPARE(form.Joules->text(), QStringLiteral("10"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form.Joules)->text(QAccessible::Value),
+    QCOMPARE(fieldNamed(form, "Gewicht")->text(), openFieldAfter);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("10"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(fieldNamed(form, "Joules"))->text(QAccessible::Value),
              QStringLiteral("10"));
 }
 
@@ -401,10 +425,10 @@ void WindowTest::lockedFieldRefusesAccessibleText()
 void WindowTest::fieldTextReadsAsOneRun()
 {
     RecordedForm recorded;
-    recorded.form.Joules->setText(QStringLiteral("30,625"));
-    recorded.form.Joules->selectAll();
+    fieldNamed(recorded.form, "Joules")->setText(QStringLiteral("30,625"));
+    fieldNamed(recorded.form, "Joules")->selectAll();
     QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(recorded.form.Joules)->textInterface();
+        QAccessible::queryAccessibleInterface(fieldNamed(recorded.form, "Joules"))->textInterface();
     QVERIFY(text);
 
     QCOMPARE(text->characterCount(), 6);
@@ -423,11 +447,11 @@ void WindowTest::tabFollowsTabIndex()
 {
     ShownForm shown;
     QVERIFY(shown.active());
-    QCOMPARE(QApplication::focusWidget(), shown.form.morvelant);
+    QCOMPARE(QApplication::focusWidget(), buttonNamed(shown.form, "morvelant"));
 
-    for (QWidget* next : {static_cast<QWidget*>(shown.form.ende), static_cast<QWidget*>(shown.form.Formeln),
-                          static_cast<QWidget*>(shown.form.info),
-                          static_cast<QWidget*>(shown.form.Joules_Check)}) {
+    for (QWidget* next : {static_cast<QWidget*>(buttonNamed(shown.form, "ende")), static_cast<QWidget*>(buttonNamed(shown.form, "Formeln")),
+                          static_cast<QWidget*>(buttonNamed(shown.form, "info")),
+                          static_cast<QWidget*>(optionNamed(shown.form, "Joules_Check"))}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -441,7 +465,7 @@ QStringList tabCycle(const Morvelant_Form& form, const Quantity& selected)
 {
     QStringList cycle{"ende", "Formeln", "info", "Joules_Check", "Msek_check", "Gewicht", "Joules",
                       "msek", "Gewicht_check", "morvelant"};
-    for (const Quantity& quantity : Morvelant_Form::quantities) {
+    for (const Quantity& quantity : quantities) {
         if (&quantity != &selected)
             cycle.removeOne(optionFor(form, quantity)->objectName());
     }
@@ -487,7 +511,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
         QTest::mouseClick(option, Qt::LeftButton);
     } else if (way == u"keyboard") {
         // From the selected energy option: Up reaches the mass, Down the speed.
-        shown.form.Joules_Check->setFocus(Qt::TabFocusReason);
+        optionNamed(shown.form, "Joules_Check")->setFocus(Qt::TabFocusReason);
         const QList<Qt::Key> keys = selected == &mass  ? QList{Qt::Key_Up}
                                   : selected == &speed ? QList{Qt::Key_Down}
                                                        : QList{Qt::Key_Down, Qt::Key_Up};
@@ -504,7 +528,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
         option->setChecked(true);
     }
     QTRY_COMPARE(optionValue(option), Boolean::True);
-    shown.form.morvelant->setFocus(Qt::OtherFocusReason);
+    buttonNamed(shown.form, "morvelant")->setFocus(Qt::OtherFocusReason);
 
     const QStringList forward = tabCycle(shown.form, *selected);
     QStringList backward(forward.rbegin() + 1, forward.rend());
@@ -539,18 +563,18 @@ void WindowTest::clickedOptionTakesTheFocus()
     QFETCH(bool, backward);
     ShownForm shown;
     QVERIFY(shown.active());
-    QTest::keyClick(shown.form.morvelant, Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(QApplication::focusWidget(), backward ? static_cast<QWidget*>(shown.form.msek)
-                                                   : static_cast<QWidget*>(shown.form.ende));
+    QTest::keyClick(buttonNamed(shown.form, "morvelant"), Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), backward ? static_cast<QWidget*>(fieldNamed(shown.form, "msek"))
+                                                   : static_cast<QWidget*>(buttonNamed(shown.form, "ende")));
 
     QRadioButton* option = optionFor(shown.form, *clicked);
     QTest::mouseClick(option, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), option);
 
     QTest::keyClick(option, clicked == &mass ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), shown.form.Joules_Check);
-    QCOMPARE(optionValue(shown.form.Joules_Check), Boolean::True);
-    QTest::keyClick(shown.form.Joules_Check, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), optionNamed(shown.form, "Joules_Check"));
+    QCOMPARE(optionValue(optionNamed(shown.form, "Joules_Check")), Boolean::True);
+    QTest::keyClick(optionNamed(shown.form, "Joules_Check"), Qt::Key_Space);
     QCOMPARE(shown.ends, 0);
     QVERIFY(shown.messages.isEmpty());
     verifyTargetFollowsOption(shown.form);
@@ -581,13 +605,13 @@ void WindowTest::closing()
     QFETCH(QString, how);
     ShownForm shown;
     QVERIFY(shown.active());
-    shown.form.Gewicht->setText(QStringLiteral("10"));
+    fieldNamed(shown.form, "Gewicht")->setText(QStringLiteral("10"));
 
     for (const QString& step : how.split(u' ')) {
         if (step == u"close")
             QVERIFY(shown.form.close());
         else
-            QTest::mouseClick(shown.form.ende, Qt::LeftButton);
+            QTest::mouseClick(buttonNamed(shown.form, "ende"), Qt::LeftButton);
     }
 
     QVERIFY(!shown.form.isVisible());

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculation/quantity_check.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace calculation {
+
+// The calculator's three quantities, in the order in which their fields are checked.
+enum class Quantity { Mass, Energy, Speed };
+
+// The texts of the three quantity fields, in that order.
+using FieldTexts = std::array<QString, 3>;
+
+// The check of the two inputs, `target` being the quantity computed and the other two the
+// inputs.
+struct InputChecks {
+    // One message for each input that failed its check, in the order of the fields.
+    QStringList messages;
+    // Whether each input passed its check; nothing for the target, whose text is not checked.
+    std::array<std::optional<bool>, 3> passed;
+};
+InputChecks checkInputs(const FieldTexts& texts, Quantity target, const QLocale& locale);
+
+// What one press of the compute button makes of the three texts: the inputs' checks and, only
+// when both passed, the target's new text. The window runs its two steps itself, checkInputs()
+// from its Click handler and computedText() from morvelant_ausführen.
+struct ComputeOutcome : InputChecks {
+    std::optional<QString> result;
+};
+ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale);
+
+// The target's text computed from the two inputs' texts, which it does not check: nothing
+// when either cannot be read as a number.
+std::optional<QString> computedText(const FieldTexts& texts, Quantity target,
+                                    const QLocale& locale);
+
+} // namespace calculation
