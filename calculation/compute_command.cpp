@@ -48,19 +48,34 @@ const QString& textOf(const FieldTexts& texts, Quantity quantity)
     return texts[std::size_t(quantity)];
 }
 
-// Each quantity from the two others, the operands in the formula's order.
-double computed(Quantity target, double mass, double energy, double speed)
+// The quantity from the two others, given in the formula's order.
+double computed(Quantity target, double first, double second)
 {
     switch (target) {
     case Quantity::Mass:
-        return massFrom(energy, speed);
+        return massFrom(first, second);
     case Quantity::Energy:
-        return energyFrom(speed, mass);
+        return energyFrom(first, second);
     case Quantity::Speed:
-        return speedFrom(energy, mass);
+        return speedFrom(first, second);
     }
     Q_UNREACHABLE();
     return 0.0;
+}
+
+// The inputs of each target, in its formula's order.
+std::pair<Quantity, Quantity> operandsOf(Quantity target)
+{
+    switch (target) {
+    case Quantity::Mass:
+        return {Quantity::Energy, Quantity::Speed};
+    case Quantity::Energy:
+        return {Quantity::Speed, Quantity::Mass};
+    case Quantity::Speed:
+        return {Quantity::Energy, Quantity::Mass};
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 // What the user is told when a quantity's text fails its check, with the field's name.
@@ -72,7 +87,8 @@ QString rejectionMessage(Rejection rejection, Quantity quantity)
 
 } // namespace
 
-InputChecks checkInputs(const FieldTexts& texts, Quantity target, const QLocale& locale)
+InputChecks checkInputs(const FieldTexts& texts, std::optional<Quantity> target,
+                        const QLocale& locale)
 {
     InputChecks checks;
     for (const Quantity input : inCheckingOrder) {
@@ -99,19 +115,26 @@ ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QL
     return outcome;
 }
 
+std::optional<std::pair<double, double>> formulaOperands(const FieldTexts& texts, Quantity target,
+                                                         const QLocale& locale)
+{
+    const auto [firstInput, secondInput] = operandsOf(target);
+    const std::optional<DecimalNumber> first = readNumber(textOf(texts, firstInput), locale);
+    if (!first)
+        return std::nullopt;
+    const std::optional<DecimalNumber> second = readNumber(textOf(texts, secondInput), locale);
+    if (!second)
+        return std::nullopt;
+    return std::pair{first->value, second->value};
+}
+
 std::optional<QString> computedText(const FieldTexts& texts, Quantity target,
                                     const QLocale& locale)
 {
-    double values[3] = {};
-    for (const Quantity input : inCheckingOrder) {
-        if (input == target)
-            continue;
-        const std::optional<DecimalNumber> number = readNumber(textOf(texts, input), locale);
-        if (!number)
-            return std::nullopt;
-        values[std::size_t(input)] = number->value;
-    }
-    return writeNumber(computed(target, values[0], values[1], values[2]), locale);
+    const auto operands = formulaOperands(texts, target, locale);
+    if (!operands)
+        return std::nullopt;
+    return writeNumber(computed(target, operands->first, operands->second), locale);
 }
 
 } // namespace calculation

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace calculation {
 
@@ -17,15 +18,16 @@ enum class Quantity { Mass, Energy, Speed };
 // The texts of the three quantity fields, in that order.
 using FieldTexts = std::array<QString, 3>;
 
-// The check of the two inputs, `target` being the quantity computed and the other two the
-// inputs.
+// The check of the inputs, `target` being the quantity computed and the others the inputs; with
+// no target, all three are inputs.
 struct InputChecks {
     // One message for each input that failed its check, in the order of the fields.
     QStringList messages;
     // Whether each input passed its check; nothing for the target, whose text is not checked.
     std::array<std::optional<bool>, 3> passed;
 };
-InputChecks checkInputs(const FieldTexts& texts, Quantity target, const QLocale& locale);
+InputChecks checkInputs(const FieldTexts& texts, std::optional<Quantity> target,
+                        const QLocale& locale);
 
 // What one press of the compute button makes of the three texts: the inputs' checks and, only
 // when both passed, the target's new text. The window runs its two steps itself, checkInputs()
@@ -34,6 +36,12 @@ struct ComputeOutcome : InputChecks {
     std::optional<QString> result;
 };
 ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale);
+
+// The two inputs' values, in the order in which the target's formula takes them: energy from
+// speed and mass, mass from energy and speed, speed from energy and mass. The texts are not
+// checked: nothing when either cannot be read as a number.
+std::optional<std::pair<double, double>> formulaOperands(const FieldTexts& texts, Quantity target,
+                                                         const QLocale& locale);
 
 // The target's text computed from the two inputs' texts, which it does not check: nothing
 // when either cannot be read as a number.

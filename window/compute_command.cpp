@@ -6,6 +6,7 @@
 #include "window/quantities.h"
 
 #include "calculation/formulas.h"
+#include "calculation/number_text.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -32,10 +33,8 @@ QVariant Morvelant_Form::ausrechnen_Gramm(const double& joule, const double& mSe
 void Morvelant_Form::morvelant_Click()
 {
     const Quantity* target = lockedQuantity();
-    if (!target)
-        return; // only before the load handler has chosen the target
-    const calculation::InputChecks checks =
-        calculation::checkInputs(fieldTexts(), target->kind, QLocale());
+    const calculation::InputChecks checks = calculation::checkInputs(
+        fieldTexts(), target ? std::optional(target->kind) : std::nullopt, QLocale());
     for (const QString& message : checks.messages)
         showMessage_(message);
     for (const Quantity& input : quantities) {
@@ -43,6 +42,8 @@ void Morvelant_Form::morvelant_Click()
             this->*input.flag = platform::toBoolean(*passed);
     }
 
+    if (!target)
+        return; // no field to write a result into
     // The locked field decides which two flags must both hold: those just written.
     const bool inputsPassed =
         std::all_of(std::begin(quantities), std::end(quantities), [&](const Quantity& input) {
@@ -58,11 +59,12 @@ void Morvelant_Form::morvelant_ausführen()
     for (const Quantity& target : quantities) {
         if (optionValue(this->*target.option) != Boolean::True)
             continue;
-        const std::optional<QString> result =
-            calculation::computedText(fieldTexts(), target.kind, QLocale());
-        if (!result)
+        const QLocale locale;
+        const auto operands = calculation::formulaOperands(fieldTexts(), target.kind, locale);
+        if (!operands)
             return; // nothing to compute from; the caller checks the texts beforehand
-        (this->*target.field)->setText(*result);
+        const QVariant result = target.formula(operands->first, operands->second);
+        (this->*target.field)->setText(calculation::writeNumber(result.toDouble(), locale));
         announceResult(this->*target.field);
         return;
     }

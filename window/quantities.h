@@ -18,6 +18,8 @@ struct Morvelant_Form::Quantity {
     QLabel* Morvelant_Form::*rowLabel;
     // What the compute command calls it.
     calculation::Quantity kind;
+    // Computes this quantity from the two others, in the formula's order.
+    QVariant (*formula)(const double&, const double&);
     // The option's Click handler, run whenever the option becomes selected.
     void (Morvelant_Form::*optionClick)();
     // As the window is created, before its load handler selects the target.

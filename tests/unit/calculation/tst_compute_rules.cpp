@@ -47,6 +47,7 @@ private slots:
     void messages();
     void conversionRunChecksNothing_data();
     void conversionRunChecksNothing();
+    void withoutTargetAllThreeAreChecked();
 };
 
 void ComputeRulesTest::command_data()
@@ -188,6 +189,20 @@ void ComputeRulesTest::conversionRunChecksNothing()
                                                       QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(computed.has_value(), result.has_value());
     QCOMPARE(computed.value_or(QString()), result.value_or(QString()));
+}
+
+// Before any field is locked, every field is an input.
+void ComputeRulesTest::withoutTargetAllThreeAreChecked()
+{
+    const calculation::InputChecks checks =
+        calculation::checkInputs(FieldTexts{"", "0", "100"}, std::nullopt,
+                                 QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(checks.messages,
+             QStringList({QString::fromUtf8("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"),
+                          QStringLiteral("Zu niedriger Wert bei 'Joules'")}));
+    QCOMPARE(checks.passed[0], std::optional(false));
+    QCOMPARE(checks.passed[1], std::optional(false));
+    QCOMPARE(checks.passed[2], std::optional(true));
 }
 
 QTEST_APPLESS_MAIN(ComputeRulesTest)
