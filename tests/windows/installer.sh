@@ -321,7 +321,7 @@ check "and on from there" press_when_shown "$folder_page" Return
 check "the finish page offers to start Morvelant" press_when_shown "$finish_page_box" Return
 check "and the installer ends" ends_with 0
 check "Enter there starts the installed program" eventually 60 started_program
-request_close
-check "which ends" eventually 30 program_ended
+close_started_program() { started_program && request_close && eventually 30 program_ended; }
+check "which ends when asked to close" close_started_program
 check "its uninstaller removes it all" uninstalls_all HKCU "$own_programs_folder" "$own_start_menu"
 finish
