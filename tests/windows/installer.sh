@@ -45,8 +45,20 @@ absent() { [ ! -e "$1" ]; }
 licence_as_shipped() { cmp -s "$licence" "$1/LICENSE.txt"; }
 mark_as_older() { if [ -f "$1/LICENSE.txt" ]; then echo "older copy" >>"$1/LICENSE.txt"; fi; }
 
+# path_in_windows LINUX_PATH: windows_path, asked again where Wine gave none, as winepath did once
+# under load.
+path_in_windows() {
+    local path='' attempt
+    for attempt in 1 2 3; do
+        path=$(windows_path "$1")
+        [ -z "$path" ] || break
+        echo "     winepath gave no path for $1 (attempt $attempt)" >&2
+    done
+    [ -n "$path" ] && echo "$path"
+}
+
 # registered_in HIVE FOLDER: the entry in HIVE names FOLDER as the installation.
-registered_in() { is "$(uninstall_entry_value "$1" InstallLocation)" "$(windows_path "$2")"; }
+registered_in() { is "$(uninstall_entry_value "$1" InstallLocation)" "$(path_in_windows "$2")"; }
 
 # size_of_files HIVE FOLDER: the entry's size is the installed files' size, in whole KiB.
 size_of_files() {
@@ -68,10 +80,10 @@ uninstalls_all() { wine "$2/uninstall.exe" /S && eventually 60 nothing_left_of "
 # unquoted, spaces and all, which a command prompt passes as typed and Wine's command line does not.
 uninstall_in_place() {
     local folder
-    folder=$(windows_path "$1")
+    folder=$(path_in_windows "$1") || return 1
     printf '@echo off\r\n"%s\\uninstall.exe" %s _?=%s\r\nexit %%ERRORLEVEL%%\r\n' \
         "$folder" "${2-}" "$folder" >"$work/uninstall_in_place.bat"
-    wine cmd /c "$(windows_path "$work/uninstall_in_place.bat")"
+    wine cmd /c "$(path_in_windows "$work/uninstall_in_place.bat")"
 }
 
 # box_shown_by COMMAND...: runs the command, waits for the message box that it shows, titled with
