@@ -6,9 +6,14 @@
 # any folder, at any time, under any umask (docs/packaging.md: how, and what is checked of it).
 # Refuses a tree with changes that are not committed. Builds anew into build-release/ and
 # build-release-windows/, without the tests.
+# With a certificate (MORVELANT_SIGN_PKCS12 and MORVELANT_SIGN_PASSWORD_FILE) it signs
+# morvelant.exe, the uninstaller in the installer and the installer, and writes their signatures
+# beside them; with MORVELANT_SIGNATURES naming a folder of such signatures, from a signed release
+# of the same commit, it attaches those instead and gives the same signed files, without the key.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/windows.sh
+source scripts/signing.sh
 
 # refuse_uncommitted_changes: fails where the tree is not the commit, since the release would
 # claim to be the commit.
@@ -40,6 +45,8 @@ changelog_entry() {
 }
 
 refuse_uncommitted_changes
+# A certificate given by half ends the release before building.
+signing_requested || true
 install_missing --no-install-recommends "${build_packages[@]}" "${windows_packages[@]}"
 began=$SECONDS
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
@@ -55,6 +62,7 @@ source_archive "$version"
 cp build-release/morvelant_"$version"_amd64.deb build-release-windows/morvelant.exe \
    build-release-windows/morvelant-"$version"-setup.exe dist/
 changelog_entry "$version"
+signed_windows_files build-release-windows "$version" dist
 (cd dist && sha256sum -- * >SHA256SUMS)
 echo "== release $version of $(git rev-parse HEAD) in dist/ ($((SECONDS - began)) s):"
 cat dist/SHA256SUMS

@@ -29,10 +29,11 @@ test_packages=(
 # unpacks it with dpkg-source) and perl for its configure; NSIS for the installer; and for
 # running both, Wine on a private X server with a window manager, the locales Wine takes the
 # user's locale from, and Wine's own fonts: its Tahoma stands where Windows has its dialog font,
-# which Wine would otherwise replace with a serif.
+# which Wine would otherwise replace with a serif. osslsigncode signs a release, and openssl makes
+# the throwaway certificate that its checks sign with.
 # shellcheck disable=SC2034 # for the commands that source this file
 windows_packages=(
-    g++-mingw-w64-x86-64-posix dpkg-dev perl nsis
+    g++-mingw-w64-x86-64-posix dpkg-dev perl nsis osslsigncode openssl
     wine64 fonts-wine locales xvfb xauth xdotool x11-utils imagemagick python3-xlib openbox
     xclip # the user's session reads texts through the clipboard
 )
