@@ -17,7 +17,8 @@ namespace {
 
 // QWindowSystemInterface::handleExposeEvent<DefaultDelivery>(QWindow*, const QRegion&), which the
 // plugin calls through its own import of the symbol: defined here, it takes that call.
-#define HANDLE_EXPOSE _ZN22QWindowSystemInterface17handleExposeEventINS_15DefaultDeliveryEEEbP7QWindowRK7QRegion
+#define HANDLE_EXPOSE                                                                              \
+    _ZN22QWindowSystemInterface17handleExposeEventINS_15DefaultDeliveryEEEbP7QWindowRK7QRegion
 #define NAME_OF(symbol) #symbol
 #define STRING_OF(symbol) NAME_OF(symbol)
 
@@ -33,8 +34,8 @@ void reportFirstExpose()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[32];
-    const int length = std::snprintf(line, sizeof line, "%lld\n",
-                                     now.tv_sec * 1'000'000'000LL + now.tv_nsec);
+    const int length =
+        std::snprintf(line, sizeof line, "%lld\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
     const int fd = std::atoi(fdText);
     [[maybe_unused]] const ssize_t written = write(fd, line, std::size_t(length));
     close(fd);
@@ -43,10 +44,10 @@ void reportFirstExpose()
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) bool HANDLE_EXPOSE(QWindow* window,
-                                                                      const QRegion& region)
+                                                                     const QRegion& region)
 {
-    static const auto qtHandleExpose
-        = reinterpret_cast<HandleExpose>(dlsym(RTLD_NEXT, STRING_OF(HANDLE_EXPOSE)));
+    static const auto qtHandleExpose =
+        reinterpret_cast<HandleExpose>(dlsym(RTLD_NEXT, STRING_OF(HANDLE_EXPOSE)));
     if (!region.isEmpty())
         reportFirstExpose();
     return qtHandleExpose(window, region);

@@ -99,7 +99,8 @@ void timeComputeClick(benchmark::State& state)
     auto* morvelant = form.findChild<QPushButton*>(QStringLiteral("morvelant"));
     for (auto _ : state)
         morvelant->click();
-    if (!messages.isEmpty() || form.findChild<QLineEdit*>(QStringLiteral("Joules"))->text() != u"50")
+    if (!messages.isEmpty()
+        || form.findChild<QLineEdit*>(QStringLiteral("Joules"))->text() != u"50")
         state.SkipWithError("the click did not compute 50 J without a message");
 }
 
@@ -195,8 +196,8 @@ private:
     static void reportMedian(const Run& run)
     {
         const std::string& name = run.run_name.function_name;
-        const double nanoseconds = run.GetAdjustedRealTime() * 1e9
-                                 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double nanoseconds =
+            run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (const Target* target = targetFor(name))
             std::printf("%-28s %11.1f ns %9.0f ns  %s\n", name.c_str(), nanoseconds,
                         target->limitNanoseconds,

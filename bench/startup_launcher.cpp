@@ -98,7 +98,8 @@ public:
         char buffer[64];
         for (;;) {
             pollfd readable{readEnd_, POLLIN, 0};
-            const int timeout = int(std::max<Nanoseconds>(0, deadline - monotonicNow()) / 1'000'000);
+            const int timeout =
+                int(std::max<Nanoseconds>(0, deadline - monotonicNow()) / 1'000'000);
             if (poll(&readable, 1, timeout) <= 0)
                 break;
             const ssize_t count = read(readEnd_, buffer, sizeof buffer);
@@ -179,14 +180,15 @@ private:
             watch(reinterpret_cast<const xcb_create_notify_event_t&>(event).window);
             return false;
         case XCB_MAP_NOTIFY: {
-            const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+            const xcb_window_t window =
+                reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
             if (!mapped_)
                 mapped_ = Mapping{window, now};
             return !watched_.contains(mapped_->window);
         }
         case XCB_EXPOSE:
-            return mapped_ && reinterpret_cast<const xcb_expose_event_t&>(event).window
-                                  == mapped_->window;
+            return mapped_
+                && reinterpret_cast<const xcb_expose_event_t&>(event).window == mapped_->window;
         default:
             return false;
         }
@@ -196,8 +198,10 @@ private:
     {
         const std::uint32_t events = XCB_EVENT_MASK_EXPOSURE;
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &events);
-        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_,
+                                            xcb_get_window_attributes(connection_, window),
+                                            nullptr);
         if (attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED)
             watched_.insert(window);
         std::free(attributes);
@@ -248,9 +252,9 @@ Program programFor(const std::string& commandLine, const std::string& homes)
 std::vector<std::string> environmentFor(const Program& program, const std::string& platform,
                                         ExposeWatch& watch)
 {
-    constexpr std::string_view replaced[] = {"QT_QPA_PLATFORM=", "LD_PRELOAD=", "HOME=",
-                                             "XDG_CONFIG_HOME=", "XDG_DATA_HOME=",
-                                             "XDG_CACHE_HOME=", "XDG_STATE_HOME="};
+    constexpr std::string_view replaced[] =
+        {"QT_QPA_PLATFORM=", "LD_PRELOAD=",     "HOME=",          "XDG_CONFIG_HOME=",
+         "XDG_DATA_HOME=",   "XDG_CACHE_HOME=", "XDG_STATE_HOME="};
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view variable(*entry);
@@ -300,7 +304,7 @@ pid_t startQuietly(const Program& program, std::vector<std::string>& environment
 bool endedByTheStop(int status)
 {
     return (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
-           || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 Sample measure(const Program& program, const std::string& platform, ExposeWatch& watch)
@@ -309,8 +313,8 @@ Sample measure(const Program& program, const std::string& platform, ExposeWatch&
     const Nanoseconds start = monotonicNow();
     const pid_t pid = startQuietly(program, environment);
     watch.started();
-    const std::optional<Nanoseconds> exposed = watch.waitForExpose(
-        start + std::chrono::nanoseconds(exposeTimeout).count());
+    const std::optional<Nanoseconds> exposed =
+        watch.waitForExpose(start + std::chrono::nanoseconds(exposeTimeout).count());
     if (exposed)
         std::this_thread::sleep_for(settleAfterExpose);
 
@@ -374,10 +378,9 @@ void printSummaries(const std::string& platform, int runs, const std::vector<Sum
         const double memoryRatio = program.memory / summaries[other].memory;
         const std::string label = "ratio to " + summaries[other].name;
         if (other == 1)
-            std::printf("  %-32s %6.3f (target %.2f: %s) %10.3f (target %.2f: %s)\n",
-                        label.c_str(), startupRatio, startupTarget,
-                        verdict(startupRatio, startupTarget), memoryRatio, memoryTarget,
-                        verdict(memoryRatio, memoryTarget));
+            std::printf("  %-32s %6.3f (target %.2f: %s) %10.3f (target %.2f: %s)\n", label.c_str(),
+                        startupRatio, startupTarget, verdict(startupRatio, startupTarget),
+                        memoryRatio, memoryTarget, verdict(memoryRatio, memoryTarget));
         else
             std::printf("  %-32s %6.3f %37.3f\n", label.c_str(), startupRatio, memoryRatio);
     }

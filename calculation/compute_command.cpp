@@ -106,10 +106,9 @@ InputChecks checkInputs(const FieldTexts& texts, std::optional<Quantity> target,
 ComputeOutcome computeCommand(const FieldTexts& texts, Quantity target, const QLocale& locale)
 {
     ComputeOutcome outcome{checkInputs(texts, target, locale), std::nullopt};
-    const bool inputsPassed = std::all_of(outcome.passed.begin(), outcome.passed.end(),
-                                          [](std::optional<bool> passed) {
-                                              return passed.value_or(true);
-                                          });
+    const bool inputsPassed =
+        std::all_of(outcome.passed.begin(), outcome.passed.end(),
+                    [](std::optional<bool> passed) { return passed.value_or(true); });
     if (inputsPassed)
         outcome.result = computedText(texts, target, locale);
     return outcome;
@@ -128,8 +127,7 @@ std::optional<std::pair<double, double>> formulaOperands(const FieldTexts& texts
     return std::pair{first->value, second->value};
 }
 
-std::optional<QString> computedText(const FieldTexts& texts, Quantity target,
-                                    const QLocale& locale)
+std::optional<QString> computedText(const FieldTexts& texts, Quantity target, const QLocale& locale)
 {
     const auto operands = formulaOperands(texts, target, locale);
     if (!operands)

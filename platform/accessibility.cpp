@@ -25,7 +25,9 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit FieldAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -70,7 +72,10 @@ public:
         *endOffset = *startOffset + field()->selectionLength();
     }
     int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
     void removeSelection(int selectionIndex) override
     {
         if (selectionIndex == 0)
@@ -99,8 +104,8 @@ public:
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int cursorAt = field()->cursorPosition();
         const int x = offset >= cursorAt
-            ? cursor.x() + metrics.horizontalAdvance(text(cursorAt, offset))
-            : cursor.x() - metrics.horizontalAdvance(text(offset, cursorAt));
+                        ? cursor.x() + metrics.horizontalAdvance(text(cursorAt, offset))
+                        : cursor.x() - metrics.horizontalAdvance(text(offset, cursorAt));
         return {field()->mapToGlobal(QPoint(x, cursor.y())),
                 QSize(metrics.horizontalAdvance(character), metrics.height())};
     }
@@ -118,7 +123,10 @@ public:
     }
 
     // Editable text
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, {});
+    }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
@@ -183,8 +191,8 @@ enum NotificationKind { NotificationKind_ActionCompleted = 2 };
 enum NotificationProcessing { NotificationProcessing_ImportantMostRecent = 1 };
 // The provider is an IRawElementProviderSimple; only its reference count is used here.
 using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
-using RaiseNotificationEvent =
-    HRESULT(WINAPI*)(IUnknown*, NotificationKind, NotificationProcessing, BSTR, BSTR);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, NotificationKind, NotificationProcessing,
+                                                BSTR, BSTR);
 
 struct UiAutomation {
     HostProviderFromHwnd hostProviderFromHwnd = nullptr;
@@ -205,7 +213,8 @@ UiAutomation loadUiAutomation()
     HMODULE core = LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (core) {
         uia.hostProviderFromHwnd = lookUp<HostProviderFromHwnd>(core, "UiaHostProviderFromHwnd");
-        uia.raiseNotificationEvent = lookUp<RaiseNotificationEvent>(core, "UiaRaiseNotificationEvent");
+        uia.raiseNotificationEvent =
+            lookUp<RaiseNotificationEvent>(core, "UiaRaiseNotificationEvent");
     }
     return uia;
 }
@@ -219,9 +228,11 @@ void raiseNotification(QWidget* window, const QString& text)
         || QGuiApplication::platformName() != QLatin1String("windows"))
         return;
     IUnknown* provider = nullptr;
-    if (FAILED(uia.hostProviderFromHwnd(reinterpret_cast<HWND>(window->winId()), &provider)) || !provider)
+    if (FAILED(uia.hostProviderFromHwnd(reinterpret_cast<HWND>(window->winId()), &provider))
+        || !provider)
         return;
-    BSTR displayed = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()), UINT(text.size()));
+    BSTR displayed =
+        SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()), UINT(text.size()));
     // A later result of the same kind replaces one not yet spoken.
     BSTR activity = SysAllocString(L"Morvelant.Result");
     uia.raiseNotificationEvent(provider, NotificationKind_ActionCompleted,

@@ -6,6 +6,9 @@
 namespace platform {
 
 // Caption of the window and title of every message box.
-inline QString applicationTitle() { return QStringLiteral("Morvelant"); }
+inline QString applicationTitle()
+{
+    return QStringLiteral("Morvelant");
+}
 
 } // namespace platform

@@ -9,6 +9,9 @@ namespace platform {
 // "true" is all bits set, so that a test against -1 is the test for "selected".
 enum class Boolean : std::int16_t { False = 0, True = -1 };
 
-inline Boolean toBoolean(bool value) { return value ? Boolean::True : Boolean::False; }
+inline Boolean toBoolean(bool value)
+{
+    return value ? Boolean::True : Boolean::False;
+}
 
 } // namespace platform

@@ -37,7 +37,8 @@ QColor toColour(SystemColour colour, const QPalette& palette)
 
 void setBackColour(QWidget* widget, SystemColour colour)
 {
-    widget->setProperty(backColourProperty, QVariant::fromValue(static_cast<std::uint32_t>(colour)));
+    widget->setProperty(backColourProperty,
+                        QVariant::fromValue(static_cast<std::uint32_t>(colour)));
     repaintBackColour(widget);
 }
 

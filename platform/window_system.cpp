@@ -64,7 +64,9 @@ void keepOffTaskBar(QWidget* window)
 #else
 
 // Windows keeps a tool window off the task bar by itself.
-void keepOffTaskBar(QWidget*) {}
+void keepOffTaskBar(QWidget*)
+{
+}
 
 #endif
 
@@ -96,7 +98,9 @@ void letWindowManagerFocus(QWidget* window)
 
 #else
 
-void letWindowManagerFocus(QWidget*) {}
+void letWindowManagerFocus(QWidget*)
+{
+}
 
 #endif
 

@@ -175,7 +175,8 @@ int main(int argc, char* argv[])
         for (int i = 3; i < argc; ++i) {
             const QString source = QString::fromLocal8Bit(argv[i]);
             images << readImage(source);
-            writePng(images.last(), outputDir.filePath(QFileInfo(source).completeBaseName() + ".png"));
+            writePng(images.last(),
+                     outputDir.filePath(QFileInfo(source).completeBaseName() + ".png"));
         }
         const QString scaledName = QFileInfo(iconPath).completeBaseName() + "-%1.png";
         for (int size : scaledSizes)

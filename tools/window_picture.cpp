@@ -25,7 +25,8 @@ void printControls(const Morvelant_Form& window)
     printLine(window.objectName(), QPoint(0, 0), window.size());
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->objectName().isEmpty())
-            printLine(control->objectName(), control->mapTo(&window, QPoint(0, 0)), control->size());
+            printLine(control->objectName(), control->mapTo(&window, QPoint(0, 0)),
+                      control->size());
     }
 }
 

@@ -33,8 +33,9 @@ QVariant Morvelant_Form::ausrechnen_Gramm(const double& joule, const double& mSe
 void Morvelant_Form::morvelant_Click()
 {
     const Quantity* target = lockedQuantity();
-    const calculation::InputChecks checks = calculation::checkInputs(
-        fieldTexts(), target ? std::optional(target->kind) : std::nullopt, QLocale());
+    const calculation::InputChecks checks =
+        calculation::checkInputs(fieldTexts(), target ? std::optional(target->kind) : std::nullopt,
+                                 QLocale());
     for (const QString& message : checks.messages)
         showMessage_(message);
     for (const Quantity& input : quantities) {

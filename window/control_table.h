@@ -11,12 +11,12 @@ constexpr int clientHeightTwips = 2760;
 
 // A control member of the window; its type decides what kind of control is created.
 using ControlMember =
-    std::variant<QWidget* Morvelant_Form::*, QFrame* Morvelant_Form::*, QLabel* Morvelant_Form::*,
-                 QLineEdit* Morvelant_Form::*, QRadioButton* Morvelant_Form::*,
-                 QPushButton* Morvelant_Form::*>;
+    std::variant<QWidget * Morvelant_Form::*, QFrame * Morvelant_Form::*,
+                 QLabel * Morvelant_Form::*, QLineEdit * Morvelant_Form::*,
+                 QRadioButton * Morvelant_Form::*, QPushButton * Morvelant_Form::*>;
 // The control that holds another: the window itself, the panel or a frame.
 using ContainerMember =
-    std::variant<std::monostate, QWidget* Morvelant_Form::*, QFrame* Morvelant_Form::*>;
+    std::variant<std::monostate, QWidget * Morvelant_Form::*, QFrame * Morvelant_Form::*>;
 
 // One control of the window. Positions and sizes are in twips, inside the container's client
 // area.

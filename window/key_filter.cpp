@@ -81,9 +81,8 @@ bool Morvelant_Form::eventFilter(QObject* watched, QEvent* event)
     if (!(keyPress || inputMethod) || !quantityFields().contains(field))
         return QWidget::eventFilter(watched, event);
 
-    const QList<qint16> codes = keyPress
-        ? typedCodes(*static_cast<QKeyEvent*>(event))
-        : committedCodes(*static_cast<QInputMethodEvent*>(event));
+    const QList<qint16> codes = keyPress ? typedCodes(*static_cast<QKeyEvent*>(event))
+                                         : committedCodes(*static_cast<QInputMethodEvent*>(event));
     if (codes.isEmpty())
         return false;
 

@@ -68,8 +68,8 @@ void checkWrittenTextReadsBack(const DecimalNumber& number, const QString& text,
     const QString written = calculation::writeNumber(number.value, locale);
     const std::optional<DecimalNumber> again = calculation::readNumber(written, locale);
     require(again.has_value(), "written text unreadable", text, locale);
-    require(calculation::writeNumber(again->value, locale) == written, "written text changed",
-            text, locale);
+    require(calculation::writeNumber(again->value, locale) == written, "written text changed", text,
+            locale);
     require(std::fabs(again->value - number.value) <= std::fabs(number.value) * 1e-14,
             "written text far from the value", text, locale);
 }
@@ -93,8 +93,7 @@ bool sameReading(const std::optional<DecimalNumber>& a, const std::optional<Deci
 
 // German and English share their separators, "." and ",", with the roles swapped. A text with
 // just one of them means the same number under both.
-void checkOneSeparatorReadsAlike(const QString& text, const QLocale& german,
-                                 const QLocale& english)
+void checkOneSeparatorReadsAlike(const QString& text, const QLocale& german, const QLocale& english)
 {
     if (text.count(u'.') + text.count(u',') != 1)
         return;

@@ -8,7 +8,8 @@
 
 #include <cstdio>
 
-constexpr LONG rootObject = -25; // UiaRootObjectId, which MinGW declares only beside C++-unreadable parts
+constexpr LONG rootObject =
+    -25; // UiaRootObjectId, which MinGW declares only beside C++-unreadable parts
 
 int main()
 {
@@ -18,7 +19,8 @@ int main()
         return 1;
     }
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(window, WM_GETOBJECT, 0, LPARAM(rootObject), SMTO_NORMAL, 60000, &answer)) {
+    if (!SendMessageTimeoutW(window, WM_GETOBJECT, 0, LPARAM(rootObject), SMTO_NORMAL, 60000,
+                             &answer)) {
         std::fprintf(stderr, "the window did not answer (error %lu)\n", GetLastError());
         return 1;
     }

@@ -23,6 +23,7 @@
 // What MinGW's headers lack of UI Automation, or declare in a way C++ cannot read (a parameter
 // named "new" in uiautomationcoreapi.h): the value pattern, the root object's number, the
 // notification of Windows 10 version 1709, and the identifiers that the log names.
+// clang-format off
 MIDL_INTERFACE("c7935180-6fb3-4201-b174-7df73adbf64a")
 IValueProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE SetValue(LPCWSTR value) = 0;
@@ -30,17 +31,26 @@ IValueProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL* readOnly) = 0;
 };
 __CRT_UUID_DECL(IValueProvider, 0xc7935180, 0x6fb3, 0x4201, 0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a)
+// clang-format on
 
 namespace {
 
 constexpr LONG rootObject = -25; // UiaRootObjectId
 
-enum NotificationKind { NotificationKind_ItemAdded, NotificationKind_ItemRemoved,
-                        NotificationKind_ActionCompleted, NotificationKind_ActionAborted,
-                        NotificationKind_Other };
-enum NotificationProcessing { NotificationProcessing_ImportantAll, NotificationProcessing_ImportantMostRecent,
-                              NotificationProcessing_All, NotificationProcessing_MostRecent,
-                              NotificationProcessing_CurrentThenMostRecent };
+enum NotificationKind {
+    NotificationKind_ItemAdded,
+    NotificationKind_ItemRemoved,
+    NotificationKind_ActionCompleted,
+    NotificationKind_ActionAborted,
+    NotificationKind_Other
+};
+enum NotificationProcessing {
+    NotificationProcessing_ImportantAll,
+    NotificationProcessing_ImportantMostRecent,
+    NotificationProcessing_All,
+    NotificationProcessing_MostRecent,
+    NotificationProcessing_CurrentThenMostRecent
+};
 
 struct Named {
     int id;
@@ -48,31 +58,45 @@ struct Named {
 };
 
 constexpr Named controlTypes[] = {
-    {50000, "Button"}, {50002, "CheckBox"}, {50003, "ComboBox"}, {50004, "Edit"},
-    {50011, "MenuItem"}, {50013, "RadioButton"}, {50020, "Text"}, {50025, "Custom"},
-    {50026, "Group"}, {50032, "Window"}, {50033, "Pane"}, {50038, "Separator"},
+    {50000, "Button"},   {50002, "CheckBox"},    {50003, "ComboBox"}, {50004, "Edit"},
+    {50011, "MenuItem"}, {50013, "RadioButton"}, {50020, "Text"},     {50025, "Custom"},
+    {50026, "Group"},    {50032, "Window"},      {50033, "Pane"},     {50038, "Separator"},
 };
 constexpr Named events[] = {
-    {20003, "MenuOpened"}, {20005, "AutomationFocusChanged"},
-    {20007, "MenuClosed"}, {20009, "Invoked"}, {20010, "ElementAddedToSelection"},
-    {20011, "ElementRemovedFromSelection"}, {20012, "ElementSelected"},
-    {20014, "TextSelectionChanged"}, {20015, "TextChanged"}, {20016, "WindowOpened"},
+    {20003, "MenuOpened"},
+    {20005, "AutomationFocusChanged"},
+    {20007, "MenuClosed"},
+    {20009, "Invoked"},
+    {20010, "ElementAddedToSelection"},
+    {20011, "ElementRemovedFromSelection"},
+    {20012, "ElementSelected"},
+    {20014, "TextSelectionChanged"},
+    {20015, "TextChanged"},
+    {20016, "WindowOpened"},
     {20017, "WindowClosed"},
 };
 constexpr Named properties[] = {
-    {30005, "Name"}, {30008, "HasKeyboardFocus"}, {30010, "IsEnabled"}, {30013, "HelpText"},
-    {30045, "ValueValue"}, {30046, "ValueIsReadOnly"}, {30079, "SelectionItemIsSelected"},
+    {30005, "Name"},
+    {30008, "HasKeyboardFocus"},
+    {30010, "IsEnabled"},
+    {30013, "HelpText"},
+    {30045, "ValueValue"},
+    {30046, "ValueIsReadOnly"},
+    {30079, "SelectionItemIsSelected"},
     {30086, "ToggleToggleState"},
 };
 constexpr Named notificationKinds[] = {
-    {NotificationKind_ItemAdded, "ItemAdded"}, {NotificationKind_ItemRemoved, "ItemRemoved"},
-    {NotificationKind_ActionCompleted, "ActionCompleted"}, {NotificationKind_ActionAborted, "ActionAborted"},
+    {NotificationKind_ItemAdded, "ItemAdded"},
+    {NotificationKind_ItemRemoved, "ItemRemoved"},
+    {NotificationKind_ActionCompleted, "ActionCompleted"},
+    {NotificationKind_ActionAborted, "ActionAborted"},
     {NotificationKind_Other, "Other"},
 };
 constexpr Named notificationProcessings[] = {
     {NotificationProcessing_ImportantAll, "ImportantAll"},
     {NotificationProcessing_ImportantMostRecent, "ImportantMostRecent"},
-    {NotificationProcessing_All, "All"}, {NotificationProcessing_MostRecent, "MostRecent"},
+    {NotificationProcessing_All, "All"},
+    {NotificationProcessing_MostRecent, "MostRecent"},
     {NotificationProcessing_CurrentThenMostRecent, "CurrentThenMostRecent"},
 };
 
@@ -98,7 +122,10 @@ std::string utf8(const wchar_t* text, int length = -1)
     return bytes;
 }
 
-std::string text(BSTR value) { return value ? utf8(value, int(SysStringLen(value))) : std::string(); }
+std::string text(BSTR value)
+{
+    return value ? utf8(value, int(SysStringLen(value))) : std::string();
+}
 
 void log(const std::string& line)
 {
@@ -171,7 +198,8 @@ std::string valueOf(IRawElementProviderSimple* element)
         return {};
     std::string result;
     IValueProvider* value = nullptr;
-    if (SUCCEEDED(pattern->QueryInterface(__uuidof(IValueProvider), reinterpret_cast<void**>(&value)))) {
+    if (SUCCEEDED(
+            pattern->QueryInterface(__uuidof(IValueProvider), reinterpret_cast<void**>(&value)))) {
         BOOL readOnly = FALSE;
         BSTR current = nullptr;
         if (SUCCEEDED(value->get_IsReadOnly(&readOnly)) && readOnly)
@@ -200,7 +228,8 @@ void writeElement(IRawElementProviderSimple* element, int depth)
 IRawElementProviderSimple* simple(IRawElementProviderFragment* fragment)
 {
     IRawElementProviderSimple* element = nullptr;
-    fragment->QueryInterface(__uuidof(IRawElementProviderSimple), reinterpret_cast<void**>(&element));
+    fragment->QueryInterface(__uuidof(IRawElementProviderSimple),
+                             reinterpret_cast<void**>(&element));
     return element;
 }
 
@@ -285,15 +314,19 @@ private:
 
 extern "C" {
 
-__declspec(dllexport) BOOL WINAPI UiaClientsAreListening() { return TRUE; }
+__declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
+{
+    return TRUE;
+}
 
-__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, LPARAM request,
-                                                                 IRawElementProviderSimple* provider)
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM request, IRawElementProviderSimple* provider)
 {
     if (static_cast<LONG>(request) != rootObject || !provider)
         return 0;
     IRawElementProviderFragment* root = nullptr;
-    if (FAILED(provider->QueryInterface(__uuidof(IRawElementProviderFragment), reinterpret_cast<void**>(&root)))) {
+    if (FAILED(provider->QueryInterface(__uuidof(IRawElementProviderFragment),
+                                        reinterpret_cast<void**>(&root)))) {
         log("tree begin");
         writeElement(provider, 0);
         log("tree end");
@@ -306,7 +339,8 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND, WPARAM, L
     return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** provider)
+__declspec(dllexport) HRESULT WINAPI
+    UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** provider)
 {
     if (!provider || !IsWindow(window))
         return E_INVALIDARG;
@@ -314,30 +348,32 @@ __declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawEl
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* provider, EVENTID id)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationEvent(IRawElementProviderSimple* provider, EVENTID id)
 {
     if (provider)
         log("event " + nameOf(events, id) + ' ' + describe(provider));
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* provider,
-                                                                           PROPERTYID id, VARIANT, VARIANT now)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple* provider, PROPERTYID id,
+                                           VARIANT, VARIANT now)
 {
     if (provider)
         log("property " + nameOf(properties, id) + ' ' + describe(provider) + " = " + shown(now));
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(IRawElementProviderSimple* provider,
-                                                              NotificationKind kind,
-                                                              NotificationProcessing processing,
-                                                              BSTR displayed, BSTR)
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* provider, NotificationKind kind,
+                              NotificationProcessing processing, BSTR displayed, BSTR)
 {
     if (!provider)
         return E_INVALIDARG;
-    log("notification " + nameOf(notificationKinds, kind) + ' ' + nameOf(notificationProcessings, processing)
-        + " \"" + text(displayed) + "\" on " + describe(provider));
+    log("notification " + nameOf(notificationKinds, kind) + ' '
+        + nameOf(notificationProcessings, processing) + " \"" + text(displayed) + "\" on "
+        + describe(provider));
     return S_OK;
 }
 

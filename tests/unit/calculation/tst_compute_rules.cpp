@@ -52,6 +52,7 @@ private slots:
 
 void ComputeRulesTest::command_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<Quantity>("target");
     QTest::addColumn<QString>("mass");
@@ -92,6 +93,7 @@ void ComputeRulesTest::command_data()
     row("both empty, speed the target") << "de_DE" << Quantity::Speed << "" << "" << "123" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << Checks{"failed", "failed", "-"} << none;
     row("0 g, too much energy") << "de_DE" << Quantity::Speed << "0" << "1000001" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Zu hoher Wert bei 'Joules'"} << Checks{"failed", "failed", "-"} << none;
     row("energy unreadable, speed too high") << "de_DE" << Quantity::Mass << "" << ",,," << "2000000" << QStringList{"Ungültiger Wert bei 'Joules'", "Zu hoher Wert bei 'Meter pro Sekunde'"} << Checks{"-", "failed", "failed"} << none;
+    // clang-format on
 }
 
 void ComputeRulesTest::command()
@@ -117,6 +119,7 @@ void ComputeRulesTest::command()
 // Each field with each kind of rejection, the other input passing.
 void ComputeRulesTest::messages_data()
 {
+    // clang-format off
     QTest::addColumn<Quantity>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
@@ -137,6 +140,7 @@ void ComputeRulesTest::messages_data()
     row("speed unreadable") << Quantity::Energy << "10" << "" << ",,," << QByteArray("Ung\xc3\xbcltiger Wert bei 'Meter pro Sekunde'");
     row("speed too high") << Quantity::Energy << "10" << "" << "2000000" << QByteArray("Zu hoher Wert bei 'Meter pro Sekunde'");
     row("speed too low") << Quantity::Energy << "10" << "" << "0" << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
+    // clang-format on
 }
 
 // The same words whatever the user's locale.
@@ -149,7 +153,7 @@ void ComputeRulesTest::messages()
     QFETCH(QByteArray, message);
 
     for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
-                                 QLocale(QLocale::English, QLocale::UnitedStates)}) {
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
         const ComputeOutcome outcome =
             calculation::computeCommand(FieldTexts{mass, energy, speed}, target, locale);
         QCOMPARE(outcome.messages.size(), 1);
@@ -159,6 +163,7 @@ void ComputeRulesTest::messages()
 
 void ComputeRulesTest::conversionRunChecksNothing_data()
 {
+    // clang-format off
     QTest::addColumn<Quantity>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
@@ -175,6 +180,7 @@ void ComputeRulesTest::conversionRunChecksNothing_data()
     // Without a number to compute from, nothing.
     QTest::newRow("speed unreadable") << Quantity::Energy << "10" << "" << ",,," << none;
     QTest::newRow("energy empty") << Quantity::Speed << "10" << "" << "" << none;
+    // clang-format on
 }
 
 void ComputeRulesTest::conversionRunChecksNothing()
@@ -198,7 +204,8 @@ void ComputeRulesTest::withoutTargetAllThreeAreChecked()
         calculation::checkInputs(FieldTexts{"", "0", "100"}, std::nullopt,
                                  QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(checks.messages,
-             QStringList({QString::fromUtf8("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'"),
+             QStringList({QString::fromUtf8("Kein Wert bei 'Gewicht des Gescho\xc3\x9f"
+                                            "es'"),
                           QStringLiteral("Zu niedriger Wert bei 'Joules'")}));
     QCOMPARE(checks.passed[0], std::optional(false));
     QCOMPARE(checks.passed[1], std::optional(false));

@@ -117,9 +117,12 @@ void FormulasTest::recoverConsistentTriples()
                 || unitsApart(computedSpeed, speed) > fewUnits
                 || unitsApart(computedMass, mass) > fewUnits)
                 QFAIL(qPrintable(QStringLiteral("%1 g, %2 m/s, %3 J: got %4 J, %5 m/s, %6 g")
-                                     .arg(mass, 0, 'g', 17).arg(speed, 0, 'g', 17)
-                                     .arg(energy, 0, 'g', 17).arg(computedEnergy, 0, 'g', 17)
-                                     .arg(computedSpeed, 0, 'g', 17).arg(computedMass, 0, 'g', 17)));
+                                     .arg(mass, 0, 'g', 17)
+                                     .arg(speed, 0, 'g', 17)
+                                     .arg(energy, 0, 'g', 17)
+                                     .arg(computedEnergy, 0, 'g', 17)
+                                     .arg(computedSpeed, 0, 'g', 17)
+                                     .arg(computedMass, 0, 'g', 17)));
         }
     }
 }

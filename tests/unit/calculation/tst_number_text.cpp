@@ -159,8 +159,7 @@ void NumberTextTest::readsNumbers()
     const std::optional<DecimalNumber> number = readNumber(text, QLocale(locale));
     QVERIFY(number);
     QCOMPARE(exactText(*number), exact);
-    QVERIFY2(sameBits(number->value, value),
-             qPrintable(QString::number(number->value, 'g', 17)));
+    QVERIFY2(sameBits(number->value, value), qPrintable(QString::number(number->value, 'g', 17)));
 }
 
 void NumberTextTest::rejectsNonNumbers_data()
@@ -239,8 +238,8 @@ void NumberTextTest::magnitudeAgainstPowersOfTen_data()
     QTest::addColumn<bool>("below");
 
     const auto row = [](const char* text, int power, bool above, bool below) {
-        QTest::addRow("%s against 1E%d", text, power) << QString::fromLatin1(text) << power
-                                                       << above << below;
+        QTest::addRow("%s against 1E%d", text, power)
+            << QString::fromLatin1(text) << power << above << below;
     };
     row("1000", 3, false, false);
     row("1.000,000", 3, false, false);

@@ -68,8 +68,7 @@ void QuantityCheckTest::verdicts_data()
     rejects("de_DE", "1E-29", Rejection::ZeroOrBelow);
     rejects("de_DE", "9,99E-29", Rejection::ZeroOrBelow);
     // Its nearest double is 10^-28 itself.
-    rejects("de_DE", "0,0000000000000000000000000000999999999999999999999",
-            Rejection::ZeroOrBelow);
+    rejects("de_DE", "0,0000000000000000000000000000999999999999999999999", Rejection::ZeroOrBelow);
     rejects("de_DE", "5E-9223372036854775809", Rejection::ZeroOrBelow);
 }
 

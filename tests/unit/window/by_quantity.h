@@ -92,12 +92,12 @@ inline char* toString(const WindowState& state)
     QStringList described;
     for (qsizetype i = 0; i < state.texts.size(); ++i) {
         described << QStringLiteral("[%1] locked %2 selected %3 flag %4 colour %5 painted %6")
-                          .arg(state.texts[i])
-                          .arg(state.locked[i])
-                          .arg(state.selected[i])
-                          .arg(qint16(state.flags[i]))
-                          .arg(quint32(state.colours[i]), 0, 16)
-                          .arg(state.paintedColours[i].name());
+                         .arg(state.texts[i])
+                         .arg(state.locked[i])
+                         .arg(state.selected[i])
+                         .arg(qint16(state.flags[i]))
+                         .arg(quint32(state.colours[i]), 0, 16)
+                         .arg(state.paintedColours[i].name());
     }
     return QTest::toString(described.join(QStringLiteral("; ")));
 }

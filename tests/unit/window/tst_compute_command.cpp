@@ -76,6 +76,7 @@ void ComputeCommandTest::cleanup()
 // (tst_number_text), what passes the range the check's (tst_quantity_check).
 void ComputeCommandTest::click_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<const Quantity*>("target");
     QTest::addColumn<QString>("mass");
@@ -145,6 +146,7 @@ void ComputeCommandTest::click_data()
     row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
     row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{"Kein Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"} << "123" << False << False << False;
     row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << "" << False << False << False;
+    // clang-format on
 }
 
 void ComputeCommandTest::click()
@@ -382,8 +384,10 @@ void ComputeCommandTest::numbersFollowTheUserLocale_data()
 {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
-    QTest::newRow("de_DE") << "1.000,5" << "2,001";
-    QTest::newRow("en_US") << "1,000.5" << "2.001";
+    QTest::newRow("de_DE") << "1.000,5"
+                           << "2,001";
+    QTest::newRow("en_US") << "1,000.5"
+                           << "2.001";
 }
 
 // Run with MORVELANT_USER_LOCALE naming the locale the user's settings give, the window reads

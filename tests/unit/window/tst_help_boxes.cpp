@@ -35,27 +35,26 @@ QString folderOfThisProgram()
 #endif
 }
 
-const QString formulaText = QStringLiteral(
-    "Die Formeln für die Berechnung:\r"
-    "\r"
-    "\r"
-    "Joule = 1 / 2 * (gramm) / 1000 * (mSec * mSec)\r"
-    "\r"
-    "mSec = Sqr((joule) / (1 / 2 * (gramm) / 1000))\r"
-    "\r"
-    "Gramm = ((joule) / (mSec * mSec)) * 2 * 1000\r"
-    "\r"
-    "\r"
-    "Info:\r"
-    "/ = Geteiltdurch\r"
-    "* = Mal\r"
-    "- = minus\r"
-    "+ = Plus\r"
-    "sqr = Quadrat-Wurzel\r"
-    "\r"
-    "Joule = Joule (Veriabel)\r"
-    "mSec = Meter pro Sekunde (Veriabel)\r"
-    "Gramm = Gramm (Gewicht) (Veriabel)");
+const QString formulaText = QStringLiteral("Die Formeln für die Berechnung:\r"
+                                           "\r"
+                                           "\r"
+                                           "Joule = 1 / 2 * (gramm) / 1000 * (mSec * mSec)\r"
+                                           "\r"
+                                           "mSec = Sqr((joule) / (1 / 2 * (gramm) / 1000))\r"
+                                           "\r"
+                                           "Gramm = ((joule) / (mSec * mSec)) * 2 * 1000\r"
+                                           "\r"
+                                           "\r"
+                                           "Info:\r"
+                                           "/ = Geteiltdurch\r"
+                                           "* = Mal\r"
+                                           "- = minus\r"
+                                           "+ = Plus\r"
+                                           "sqr = Quadrat-Wurzel\r"
+                                           "\r"
+                                           "Joule = Joule (Veriabel)\r"
+                                           "mSec = Meter pro Sekunde (Veriabel)\r"
+                                           "Gramm = Gramm (Gewicht) (Veriabel)");
 
 } // namespace
 
@@ -93,7 +92,7 @@ void HelpBoxesTest::infoNamesTheProgramFolder()
                                             "Gedacht für die Webseite : www.morvelant.example\r"
                                             "\r"
                                             "Dieses Programm liegt im Ordner :\r")
-                             + folderOfThisProgram();
+                           + folderOfThisProgram();
     QCOMPARE(recorded.messages, QStringList({expected, expected}));
 }
 

@@ -92,9 +92,8 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
         QApplication::sendEvent(gewicht, &commit);
         const QString expected = passing.contains(code) ? typed : QString();
         if (gewicht->text() != expected)
-            QFAIL(qPrintable(QStringLiteral("code %1: the field holds [%2]")
-                                 .arg(code)
-                                 .arg(gewicht->text())));
+            QFAIL(qPrintable(
+                QStringLiteral("code %1: the field holds [%2]").arg(code).arg(gewicht->text())));
     }
 }
 
@@ -102,6 +101,7 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
 // last rows show.
 void KeyFilterTest::typing_data()
 {
+    // clang-format off
     QTest::addColumn<const Quantity*>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QTestEventList>("keys");
@@ -166,6 +166,7 @@ void KeyFilterTest::typing_data()
         QTest::addRow("filtered in %s", field.messageName)
             << &field << "5" << typed("1a,-e2") << "51,2";
     }
+    // clang-format on
 }
 
 void KeyFilterTest::typing()

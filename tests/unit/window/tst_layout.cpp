@@ -36,6 +36,7 @@ struct LaidOutControl {
     int tabIndex;
 };
 
+// clang-format off
 const LaidOutControl laidOut[] = {
     {"Background", "Morvelant_Form", 0, 0, 6615, 2055, nullptr, 4},
     {"Frame", "Background", 120, 0, 6375, 1935, nullptr, 5},
@@ -60,6 +61,7 @@ const LaidOutControl laidOut[] = {
     {"morvelant", "Morvelant_Form", 2400, 2160, 2055, 495, "Morvelant", 0},
     {"ende", "Morvelant_Form", 5040, 2160, 1335, 495, "Beenden", 1},
 };
+// clang-format on
 
 // 1440 twips make an inch, and the window's logical DPI says how many pixels make one.
 int pixels(int twips, int dotsPerInch)
@@ -84,8 +86,8 @@ QString hiddenPart(const QWidget* widget, const QRect& box)
         for (qsizetype i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
             const auto* above = qobject_cast<const QWidget*>(stack[i]);
             if (above && above->isVisibleTo(container) && above->geometry().intersects(mapped))
-                return QStringLiteral("%1 covered by %2").arg(widget->objectName(),
-                                                              above->objectName());
+                return QStringLiteral("%1 covered by %2")
+                    .arg(widget->objectName(), above->objectName());
         }
     }
     return {};
@@ -101,8 +103,8 @@ QRect captionBox(const QWidget* widget)
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
     QStyleOptionButton option;
     option.initFrom(button);
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                           button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     return button->fontMetrics().boundingRect(contents, Qt::AlignCenter, button->text());
 }
 
@@ -198,9 +200,9 @@ void LayoutTest::controlsWhereLaidOut_data()
     QTest::addColumn<QString>("caption");
 
     for (const LaidOutControl& control : laidOut) {
-        QTest::newRow(control.name) << control.container << control.left << control.top
-                                    << control.width << control.height
-                                    << QString::fromUtf8(control.caption);
+        QTest::newRow(control.name)
+            << control.container << control.left << control.top << control.width << control.height
+            << QString::fromUtf8(control.caption);
     }
 }
 
@@ -238,8 +240,8 @@ void LayoutTest::controlsWhereLaidOut()
     QCOMPARE(actual.size(), laidOut.size().expandedTo(selectionMark(optionButton).size()));
     QVERIFY2(actual.contains(laidOut), qPrintable(QDebug::toString(actual)));
     // Twice the centre, so that half pixels count.
-    const QPoint centreOffset = (actual.topLeft() + actual.bottomRight())
-                                - (laidOut.topLeft() + laidOut.bottomRight());
+    const QPoint centreOffset =
+        (actual.topLeft() + actual.bottomRight()) - (laidOut.topLeft() + laidOut.bottomRight());
     QVERIFY2(qAbs(centreOffset.x()) <= 1 && qAbs(centreOffset.y()) <= 1,
              qPrintable(QDebug::toString(actual)));
 }
@@ -290,9 +292,11 @@ void LayoutTest::captionsShowWhole()
 {
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
-    const QList<const QWidget*> captioned = {labelNamed(form, "Label1"), labelNamed(form, "Label2"), labelNamed(form, "Label3"),
-                                             labelNamed(form, "Label4"), labelNamed(form, "Label5"), labelNamed(form, "Label6"), buttonNamed(form, "info"),
-                                             buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"), buttonNamed(form, "ende")};
+    const QList<const QWidget*> captioned =
+        {labelNamed(form, "Label1"), labelNamed(form, "Label2"),   labelNamed(form, "Label3"),
+         labelNamed(form, "Label4"), labelNamed(form, "Label5"),   labelNamed(form, "Label6"),
+         buttonNamed(form, "info"),  buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"),
+         buttonNamed(form, "ende")};
     for (const QWidget* control : captioned) {
         const QString hidden = hiddenPart(control, captionBox(control));
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));

@@ -137,7 +137,8 @@ void verifyOwnedBy(const SeenBox& box, const QWidget& window)
 {
     QCOMPARE(box.owner, &window);
     const QPoint offset = box.centre - window.frameGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void QtTextsTest::fieldMenuIsGerman()
     QFETCH(QLocale, locale);
     FormInLocale recorded(locale);
 
-    const std::unique_ptr<QMenu> menu(fieldNamed(recorded.form, "Gewicht")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(
+        fieldNamed(recorded.form, "Gewicht")->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator())

@@ -93,7 +93,7 @@ KnownText knownNumber(const QString& text, const std::string& digits, int expone
 std::optional<KnownText> knownResult(const QString& written)
 {
     const QRegularExpression form(QStringLiteral("^(\\d+)(?:\\Q%1\\E(\\d+))?(?:E([+-]\\d+))?$")
-                                             .arg(QLocale().decimalPoint()));
+                                      .arg(QLocale().decimalPoint()));
     const QRegularExpressionMatch match = form.match(written);
     if (!match.hasMatch())
         return std::nullopt;
@@ -132,6 +132,7 @@ const std::pair<const char*, int> edgeNumbers[] = {
 };
 
 // Pasted texts that a number reader can easily get wrong, and a few good ones.
+// clang-format off
 const char* const hostileTexts[] = {
     "", " ", "   ", "\t", ".", ",", ",,,", "...", ".,", ",.", "-", "+", "-0", "+0", "--5", "+-5",
     "-5", "+5", "−5", "- 5", "5-", "e", "E", "1e", "1E+", "e5", "1e5", "1E+6", "1E+7",
@@ -144,6 +145,7 @@ const char* const hostileTexts[] = {
     "0x10", "1_000", "1'000", "€5", "5 J", "ab", "Zehn", "\u00e4\u00df",
     "9007199254740993", "0,1000000000000000055511151231257827021181583404541015625",
 };
+// clang-format on
 
 // A long run of digits, perhaps after "0," or "0." or "1.", as a known number.
 KnownText longDigitString(std::mt19937_64& random)
@@ -164,21 +166,21 @@ KnownText longDigitString(std::mt19937_64& random)
 // Characters typed one at a time: the allowed ones often, so that numbers come about, and
 // letters, signs, blanks, exponent marks, digits of other scripts and format characters.
 constexpr QStringView typedCharacters = u"01234567890123456789.,.,aeEZ+-* /'_\u00e4\u00df\u20ac"
-                                         u"\u00a0\u2212\u066b\u0663\uff11\u00b2\u00bd\u200b\u200c"
-                                         u"\u200d\u00ad\t\u0001";
+                                        u"\u00a0\u2212\u066b\u0663\uff11\u00b2\u00bd\u200b\u200c"
+                                        u"\u200d\u00ad\t\u0001";
 
 // Keys that edit, move, select, or act as shortcuts, with or without modifiers.
 const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
-    {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
-    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
-    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
-    {Qt::Key_Left, Qt::ShiftModifier},   {Qt::Key_Home, Qt::ShiftModifier},
-    {Qt::Key_End, Qt::ShiftModifier},    {Qt::Key_Return, Qt::NoModifier},
-    {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},
-    {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Insert, Qt::NoModifier},
-    {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_C, Qt::ControlModifier},
-    {Qt::Key_X, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_Backspace, Qt::ControlModifier},
+    {Qt::Key_Backspace, Qt::NoModifier},   {Qt::Key_Delete, Qt::NoModifier},
+    {Qt::Key_Left, Qt::NoModifier},        {Qt::Key_Right, Qt::NoModifier},
+    {Qt::Key_Home, Qt::NoModifier},        {Qt::Key_End, Qt::NoModifier},
+    {Qt::Key_Left, Qt::ShiftModifier},     {Qt::Key_Home, Qt::ShiftModifier},
+    {Qt::Key_End, Qt::ShiftModifier},      {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Enter, Qt::KeypadModifier},   {Qt::Key_Escape, Qt::NoModifier},
+    {Qt::Key_Tab, Qt::NoModifier},         {Qt::Key_Insert, Qt::NoModifier},
+    {Qt::Key_A, Qt::ControlModifier},      {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},      {Qt::Key_Backspace, Qt::ControlModifier},
     {Qt::Key_Delete, Qt::ControlModifier}, {Qt::Key_K, Qt::ControlModifier},
     {Qt::Key_Backspace, Qt::AltModifier},
 };
@@ -186,8 +188,13 @@ const std::pair<Qt::Key, Qt::KeyboardModifiers> editingKeys[] = {
 // Presses whose text a line edit may insert although a modifier is held: Alt, AltGr (which
 // some systems report as Ctrl+Alt), Meta and the keypad.
 const Qt::KeyboardModifiers typingModifiers[] = {
-    Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
-    Qt::MetaModifier, Qt::KeypadModifier, Qt::ControlModifier | Qt::KeypadModifier,
+    Qt::NoModifier,
+    Qt::ShiftModifier,
+    Qt::AltModifier,
+    Qt::ControlModifier | Qt::AltModifier,
+    Qt::MetaModifier,
+    Qt::KeypadModifier,
+    Qt::ControlModifier | Qt::KeypadModifier,
     Qt::ControlModifier | Qt::ShiftModifier,
 };
 
@@ -247,7 +254,8 @@ public:
         const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
                                    QLocale(QLocale::English, QLocale::UnitedStates)};
         QLocale::setDefault(locales[seed % 2]);
-        QObject::connect(buttonNamed(form_, "morvelant"), &QPushButton::clicked, [this] { ++computeClicks_; });
+        QObject::connect(buttonNamed(form_, "morvelant"), &QPushButton::clicked,
+                         [this] { ++computeClicks_; });
     }
 
     // Plays one session; returns the first broken promise, with the steps that led to it.
@@ -300,7 +308,8 @@ private:
         for (int field = 0; field < 3; ++field) {
             if (after.texts[field] == before.texts[field])
                 continue;
-            const bool asMade = field == step.field && step.made && step.made->text == after.texts[field];
+            const bool asMade = field == step.field && step.made
+                             && step.made->text == after.texts[field];
             known_[field] = asMade ? step.made : std::nullopt;
         }
     }
@@ -362,7 +371,7 @@ private:
         const QChar character = typedCharacters[pick(int(typedCharacters.size()))];
         const Qt::KeyboardModifiers modifiers = pickFrom(typingModifiers);
         const Qt::Key key = character.unicode() < 0x100 ? Qt::Key(character.toUpper().unicode())
-                                                         : Qt::Key_unknown;
+                                                        : Qt::Key_unknown;
         QLineEdit* edit = fieldFor(form_, quantities[field]);
         edit->setFocus();
         QTest::sendKeyEvent(QTest::Click, edit, key, QString(character), modifiers);
@@ -382,8 +391,8 @@ private:
         QString committed;
         for (int i = pick(3) + 1; i > 0; --i)
             committed += typedCharacters[pick(int(typedCharacters.size()))];
-        const QString description = QStringLiteral("commit [%1] into %2")
-                                        .arg(committed, nameOf(field));
+        const QString description =
+            QStringLiteral("commit [%1] into %2").arg(committed, nameOf(field));
         if (!edit->testAttribute(Qt::WA_InputMethodEnabled))
             return {description + QStringLiteral(" (input method off)")};
         QInputMethodEvent commit;
@@ -421,8 +430,7 @@ private:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, number);
-        return {QStringLiteral("select all, type %1 into %2")
-                    .arg(number, nameOf(field)),
+        return {QStringLiteral("select all, type %1 into %2").arg(number, nameOf(field)),
                 Reach::FilteredTyping, field, knownNumber(number, digits, exponent)};
     }
 
@@ -434,8 +442,7 @@ private:
         edit->setFocus();
         QTest::keyClick(edit, key, modifiers);
         return {QStringLiteral("press %1 in %2")
-                    .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(),
-                         nameOf(field)),
+                    .arg(QKeySequence(QKeyCombination(modifiers, key)).toString(), nameOf(field)),
                 reachOfPress(key, modifiers), field};
     }
 
@@ -452,8 +459,9 @@ private:
             const QString mark = pick(2) ? QLocale().decimalPoint() : QStringLiteral(".");
             text.insert(1, mark);
         }
-        text += QStringLiteral("E%1%2").arg(QChar(power < 0 ? u'-' : u'+')).arg(std::abs(power), 2, 10,
-                                                                         QLatin1Char('0'));
+        text += QStringLiteral("E%1%2")
+                    .arg(QChar(power < 0 ? u'-' : u'+'))
+                    .arg(std::abs(power), 2, 10, QLatin1Char('0'));
         return knownNumber(text, digits, power - int(digits.size() - 1));
     }
 
@@ -506,8 +514,8 @@ private:
             return QStringLiteral("the locked field is not the selected option's");
         for (int field = 0; field < 3; ++field) {
             const platform::SystemColour expected = state.locked[field]
-                ? platform::SystemColour::ScrollBar
-                : platform::SystemColour::WindowBackground;
+                                                      ? platform::SystemColour::ScrollBar
+                                                      : platform::SystemColour::WindowBackground;
             if (state.colours[field] != expected)
                 return QStringLiteral("%1 in the wrong colour").arg(nameOf(field));
         }
@@ -525,8 +533,7 @@ private:
             if (after.texts[field] == before.texts[field])
                 continue;
             const QString change = QStringLiteral("%1 changed from [%2] to [%3]")
-                                       .arg(nameOf(field),
-                                            before.texts[field], after.texts[field]);
+                                       .arg(nameOf(field), before.texts[field], after.texts[field]);
             if (field != step.field || step.reach == Reach::Nothing)
                 return change + QStringLiteral(", which the step did not act on");
             if (before.locked[field])
@@ -546,8 +553,7 @@ private:
         const int target = int(before.locked.indexOf(true));
         for (int field = 0; field < 3; ++field) {
             if (field != target && after.texts[field] != before.texts[field])
-                return QStringLiteral("the compute click changed the input %1")
-                    .arg(nameOf(field));
+                return QStringLiteral("the compute click changed the input %1").arg(nameOf(field));
         }
         if (after.flags[target] != before.flags[target])
             return QStringLiteral("the compute click wrote the target's flag");
@@ -570,8 +576,7 @@ private:
                 continue;
             if (known_[field] && verdicts[field] != known_[field]->verdict)
                 return QStringLiteral("wrong verdict on %1 [%2]: %3")
-                    .arg(nameOf(field), before.texts[field],
-                         newMessages.join(u'|'));
+                    .arg(nameOf(field), before.texts[field], newMessages.join(u'|'));
             const Boolean expectedFlag = verdicts[field] ? Boolean::False : Boolean::True;
             if (after.flags[field] != expectedFlag)
                 return QStringLiteral("wrong flag for %1").arg(nameOf(field));
@@ -592,7 +597,8 @@ private:
         const std::optional<KnownText> result = knownResult(written);
         known_[target] = result;
         if (!result || result->value <= 0)
-            return QStringLiteral("result [%1] is no positive number in the written form").arg(written);
+            return QStringLiteral("result [%1] is no positive number in the written form")
+                .arg(written);
         std::array<long double, 3> inputs{};
         for (int field = 0; field < 3; ++field) {
             if (field == target)
@@ -654,7 +660,8 @@ void SessionsTest::randomSessionsKeepEveryPromise()
                                  .arg(problem)));
     }
     qInfo("%llu sessions from seed %llu: %d steps, %d compute clicks, %d results, %d of them "
-          "from known inputs", count, firstSeed, tally.steps, tally.computeClicks, tally.results,
+          "from known inputs",
+          count, firstSeed, tally.steps, tally.computeClicks, tally.results,
           tally.resultsFromKnownInputs);
     QVERIFY2(tally.resultsFromKnownInputs > 0, "no result was compared with a known number");
     QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -130,7 +130,8 @@ void WindowTest::isAFixedToolWindow()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    for (QPushButton* button : {buttonNamed(form, "info"), buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"), buttonNamed(form, "ende")})
+    for (QPushButton* button : {buttonNamed(form, "info"), buttonNamed(form, "Formeln"),
+                                buttonNamed(form, "morvelant"), buttonNamed(form, "ende")})
         QVERIFY(!button->isDefault() && !button->autoDefault());
     QCOMPARE(optionNamed(form, "Joules_Check")->toolTip(), QStringLiteral("Joules"));
     QCOMPARE(fieldNamed(form, "msek")->toolTip(), QStringLiteral("Meter pro Sekunde"));
@@ -247,7 +248,9 @@ void WindowTest::switchingKeepsEveryText()
     fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
     fieldNamed(form, "msek")->setText(QStringLiteral("100"));
 
-    for (QRadioButton* option : {optionNamed(form, "Gewicht_check"), optionNamed(form, "Msek_check"), optionNamed(form, "Joules_Check")}) {
+    for (QRadioButton* option :
+         {optionNamed(form, "Gewicht_check"), optionNamed(form, "Msek_check"),
+          optionNamed(form, "Joules_Check")}) {
         option->click();
         QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("10"));
         QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
@@ -311,11 +314,13 @@ void WindowTest::captionsFitTheirLabels()
     QCOMPARE(labels.size(), 6);
     for (const QLabel* label : labels) {
         const QRect room(QPoint(0, 0), label->size());
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                  qPrintable(label->text()));
     }
-    QCOMPARE(labelNamed(recorded.form, "Label1")->text(), QStringLiteral("Gewicht des Geschoßes (g)"));
+    QCOMPARE(labelNamed(recorded.form, "Label1")->text(),
+             QStringLiteral("Gewicht des Geschoßes (g)"));
 }
 
 void WindowTest::screenReaderNames_data()
@@ -351,8 +356,8 @@ void WindowTest::screenReaderNames()
     QFETCH(QString, name);
     RecordedForm recorded;
     QWidget* widget = control == recorded.form.objectName()
-        ? &recorded.form
-        : recorded.form.findChild<QWidget*>(control);
+                        ? &recorded.form
+                        : recorded.form.findChild<QWidget*>(control);
     QVERIFY(widget);
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -385,10 +390,14 @@ void WindowTest::lockedFieldRefusesAccessibleText_data()
     QTest::addColumn<QString>("openFieldAfter");
 
     // The open field holds "10" before each change.
-    QTest::newRow("insert") << "insert" << "150";
-    QTest::newRow("delete") << "delete" << "0";
-    QTest::newRow("replace") << "replace" << "25";
-    QTest::newRow("set value") << "value" << "33";
+    QTest::newRow("insert") << "insert"
+                            << "150";
+    QTest::newRow("delete") << "delete"
+                            << "0";
+    QTest::newRow("replace") << "replace"
+                             << "25";
+    QTest::newRow("set value") << "value"
+                               << "33";
 }
 
 void WindowTest::lockedFieldRefusesAccessibleText()
@@ -417,7 +426,8 @@ void WindowTest::lockedFieldRefusesAccessibleText()
 
     QCOMPARE(fieldNamed(form, "Gewicht")->text(), openFieldAfter);
     QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("10"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(fieldNamed(form, "Joules"))->text(QAccessible::Value),
+    QCOMPARE(QAccessible::queryAccessibleInterface(fieldNamed(form, "Joules"))
+                 ->text(QAccessible::Value),
              QStringLiteral("10"));
 }
 
@@ -449,7 +459,8 @@ void WindowTest::tabFollowsTabIndex()
     QVERIFY(shown.active());
     QCOMPARE(QApplication::focusWidget(), buttonNamed(shown.form, "morvelant"));
 
-    for (QWidget* next : {static_cast<QWidget*>(buttonNamed(shown.form, "ende")), static_cast<QWidget*>(buttonNamed(shown.form, "Formeln")),
+    for (QWidget* next : {static_cast<QWidget*>(buttonNamed(shown.form, "ende")),
+                          static_cast<QWidget*>(buttonNamed(shown.form, "Formeln")),
                           static_cast<QWidget*>(buttonNamed(shown.form, "info")),
                           static_cast<QWidget*>(optionNamed(shown.form, "Joules_Check"))}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -463,8 +474,8 @@ namespace {
 // of its group, at that option's own tab index.
 QStringList tabCycle(const Morvelant_Form& form, const Quantity& selected)
 {
-    QStringList cycle{"ende", "Formeln", "info", "Joules_Check", "Msek_check", "Gewicht", "Joules",
-                      "msek", "Gewicht_check", "morvelant"};
+    QStringList cycle{"ende",    "Formeln", "info", "Joules_Check",  "Msek_check",
+                      "Gewicht", "Joules",  "msek", "Gewicht_check", "morvelant"};
     for (const Quantity& quantity : quantities) {
         if (&quantity != &selected)
             cycle.removeOne(optionFor(form, quantity)->objectName());
@@ -563,9 +574,11 @@ void WindowTest::clickedOptionTakesTheFocus()
     QFETCH(bool, backward);
     ShownForm shown;
     QVERIFY(shown.active());
-    QTest::keyClick(buttonNamed(shown.form, "morvelant"), Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(QApplication::focusWidget(), backward ? static_cast<QWidget*>(fieldNamed(shown.form, "msek"))
-                                                   : static_cast<QWidget*>(buttonNamed(shown.form, "ende")));
+    QTest::keyClick(buttonNamed(shown.form, "morvelant"), Qt::Key_Tab,
+                    backward ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(),
+             backward ? static_cast<QWidget*>(fieldNamed(shown.form, "msek"))
+                      : static_cast<QWidget*>(buttonNamed(shown.form, "ende")));
 
     QRadioButton* option = optionFor(shown.form, *clicked);
     QTest::mouseClick(option, Qt::LeftButton);
