@@ -31,7 +31,7 @@ InputChecks checkInputs(const FieldTexts& texts, std::optional<Quantity> target,
 
 // What one press of the compute button makes of the three texts: the inputs' checks and, only
 // when both passed, the target's new text. The window runs its two steps itself, checkInputs()
-// from its Click handler and computedText() from morvelant_ausführen.
+// from its Click handler and formulaOperands() from morvelant_ausführen.
 struct ComputeOutcome : InputChecks {
     std::optional<QString> result;
 };

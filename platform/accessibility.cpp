@@ -268,8 +268,8 @@ QWidget* createAnnouncement(QWidget* window)
 #endif
 }
 
-// On Linux: Orca 43 says nothing when the focused object's name or description changes (Qt 6.4 sends the
-// object, not the new text), but it speaks a notification that starts showing.
+// On Linux: Orca 43 says nothing when the focused object's name or description changes (Qt 6.4
+// sends the object, not the new text), but it speaks a notification that starts showing.
 void announce(QWidget* announcement, const QString& text)
 {
 #ifdef Q_OS_WIN

@@ -34,6 +34,15 @@ attach_signature() {
     mv -f "$1.signed" "$1"
 }
 
+# put_signature sign|attach FILE SIGNATURE: signs FILE, writing SIGNATURE, or attaches SIGNATURE
+# to it.
+put_signature() {
+    case $1 in
+        sign) sign_file "$2" "$3" ;;
+        attach) attach_signature "$2" "$3" ;;
+    esac
+}
+
 # signing_requested: whether a certificate is given; ends the script, saying why, where only
 # half of it is.
 signing_requested() {
@@ -64,26 +73,17 @@ signed_windows_files() {
     local program=morvelant.exe.sig uninstaller=morvelant-$version-uninstall.exe.sig
     local setup=morvelant-$version-setup.exe.sig installer=$out/morvelant-$version-setup.exe
     cp "$build/morvelant.exe" "$out/morvelant.exe"
-    if [ "$mode" = sign ]; then
-        sign_file "$out/morvelant.exe" "$out/$program"
-    else
-        attach_signature "$out/morvelant.exe" "$signatures/$program"
-    fi
+    put_signature "$mode" "$out/morvelant.exe" "$signatures/$program"
     makensis -V2 -INPUTCHARSET UTF8 -DPROGRAM_FILE="$out/morvelant.exe" -DINSTALLER_FILE="$installer" \
         -DFINALIZE_UNINSTALLER="bash \"$script\" $mode \"$signatures/$uninstaller\"" \
         "$build/desktop/morvelant.nsi"
-    if [ "$mode" = sign ]; then
-        sign_file "$installer" "$out/$setup"
-    else
-        attach_signature "$installer" "$signatures/$setup"
-        [ "$signatures" = "$out" ] || cp "$signatures/$program" "$signatures/$uninstaller" "$signatures/$setup" "$out/"
-    fi
+    put_signature "$mode" "$installer" "$signatures/$setup"
+    [ "$signatures" = "$out" ] || cp "$signatures/$program" "$signatures/$uninstaller" "$signatures/$setup" "$out/"
 }
 
 [ "${BASH_SOURCE[0]}" = "$0" ] || return 0
 set -euo pipefail
 case ${1-} in
-    sign) sign_file "$3" "$2" ;;
-    attach) attach_signature "$3" "$2" ;;
+    sign | attach) put_signature "$1" "$3" "$2" ;;
     *) echo "usage: signing.sh sign|attach SIGNATURE FILE" >&2; exit 2 ;;
 esac
