@@ -1,9 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation/quantity_check.h"
 
+#include "calculation/number_text.h"
+
 namespace calculation {
 
-std::variant<Rejection, DecimalNumber> checkQuantity(const QString& text, const QLocale& locale)
+namespace {
+
+// Every quantity passes from above 0 up to 1000000 = 10^6. Positive values below 10^-28 are
+// finer than the exact decimal steps the range is counted in and count as 0.
+constexpr int highestPowerOfTen = 6;
+constexpr int finestPowerOfTen = -28;
+
+// As the messages name each quantity's field: "Kein Wert bei '…'".
+const char* messageName(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Mass:
+        return "Gewicht des Geschoßes";
+    case Quantity::Energy:
+        return "Joules";
+    case Quantity::Speed:
+        return "Meter pro Sekunde";
+    }
+    Q_UNREACHABLE();
+    return "";
+}
+
+const char* messageOpening(Rejection rejection)
+{
+    switch (rejection) {
+    case Rejection::Empty:
+        return "Kein Wert bei";
+    case Rejection::AboveRange:
+        return "Zu hoher Wert bei";
+    case Rejection::ZeroOrBelow:
+        return "Zu niedriger Wert bei";
+    case Rejection::Unreadable:
+        return "Ungültiger Wert bei";
+    }
+    Q_UNREACHABLE();
+    return "";
+}
+
+} // namespace
+
+std::optional<Rejection> checkQuantity(const QString& text, const QLocale& locale)
 {
     if (text.isEmpty())
         return Rejection::Empty;
@@ -14,7 +56,13 @@ std::variant<Rejection, DecimalNumber> checkQuantity(const QString& text, const 
         return Rejection::AboveRange;
     if (number->negative || number->magnitudeBelowPowerOfTen(finestPowerOfTen))
         return Rejection::ZeroOrBelow;
-    return *number;
+    return std::nullopt;
+}
+
+QString rejectionMessage(Rejection rejection, Quantity quantity)
+{
+    return QString::fromUtf8(messageOpening(rejection)) + QStringLiteral(" '")
+         + QString::fromUtf8(messageName(quantity)) + u'\'';
 }
 
 } // namespace calculation

@@ -2,7 +2,7 @@
 #include "window/morvelant_form.h"
 
 #include "window/control_table.h"
-#include "window/quantities.h"
+#include "window/morvelant_form_quantities.h"
 #include "window/twips.h"
 
 #include "platform/accessibility.h"
@@ -235,14 +235,6 @@ QList<QLineEdit*> Morvelant_Form::quantityFields() const
     for (const Quantity& quantity : quantities)
         fields << this->*quantity.field;
     return fields;
-}
-
-calculation::FieldTexts Morvelant_Form::fieldTexts() const
-{
-    calculation::FieldTexts texts;
-    for (const Quantity& quantity : quantities)
-        texts[std::size_t(quantity.kind)] = (this->*quantity.field)->text();
-    return texts;
 }
 
 // Neither the quantity fields nor the option buttons show a caption of their own: a screen

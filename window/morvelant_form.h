@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculation/compute_command.h"
 #include "platform/boolean.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
@@ -34,6 +33,8 @@ public:
     static QVariant ausrechnen_Joule(const double& mSec, const double& gramm);
     static QVariant ausrechnen_mSec(const double& joule, const double& gramm);
     static QVariant ausrechnen_Gramm(const double& joule, const double& mSec);
+    // Computes the selected option's quantity from the two other fields into its own field,
+    // checking nothing; the Click handler of `morvelant` runs it once both inputs passed.
     void morvelant_ausführen();
 
 protected:
@@ -95,8 +96,9 @@ private:
     void connectHandlers();
 
     QList<QLineEdit*> quantityFields() const;
-    calculation::FieldTexts fieldTexts() const;
     const Quantity* lockedQuantity() const;
+    const Quantity* selectedQuantity() const;
+    bool inputFlagsHold(const Quantity& target) const;
     void optionClicked(const Quantity& quantity);
 
     void Form_Load();

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The check of one typed quantity: which rejection, or the exact number, a text gets under a
-// locale, and the bounds of the range.
+// The check of one typed quantity: which rejection a text gets under a locale, and the bounds
+// of the range; and what the user is told of each field for each rejection.
 
+#include "calculation/number_text.h"
 #include "calculation/quantity_check.h"
 
 #include <QTest>
 #include <bit>
 
 using calculation::DecimalNumber;
+using calculation::Quantity;
 using calculation::Rejection;
 
 // What the check says of a text: a rejection, or nothing for a text that passes.
 using Verdict = std::optional<Rejection>;
 Q_DECLARE_METATYPE(Verdict)
+Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(Rejection)
 
 class QuantityCheckTest : public QObject {
     Q_OBJECT
@@ -21,6 +25,8 @@ private slots:
     void verdicts_data();
     void verdicts();
     void justBelowTheFinestStepReadsAsIt();
+    void messages_data();
+    void messages();
 };
 
 void QuantityCheckTest::verdicts_data()
@@ -79,16 +85,17 @@ void QuantityCheckTest::verdicts()
     QFETCH(Verdict, verdict);
     QFETCH(double, value);
 
-    const std::variant<Rejection, DecimalNumber> checked =
-        calculation::checkQuantity(text, QLocale(locale));
+    const QLocale inLocale(locale);
+    const Verdict checked = calculation::checkQuantity(text, inLocale);
+    QCOMPARE(checked.has_value(), verdict.has_value());
     if (verdict) {
-        QVERIFY(std::holds_alternative<Rejection>(checked));
-        QCOMPARE(int(std::get<Rejection>(checked)), int(*verdict));
+        QCOMPARE(int(*checked), int(*verdict));
     } else {
-        QVERIFY(std::holds_alternative<DecimalNumber>(checked));
-        const double read = std::get<DecimalNumber>(checked).value;
-        QVERIFY2(std::bit_cast<quint64>(read) == std::bit_cast<quint64>(value),
-                 qPrintable(QString::number(read, 'g', 17)));
+        // A text that passes is computed with as the double nearest to its digits.
+        const std::optional<DecimalNumber> number = calculation::readNumber(text, inLocale);
+        QVERIFY(number);
+        QVERIFY2(std::bit_cast<quint64>(number->value) == std::bit_cast<quint64>(value),
+                 qPrintable(QString::number(number->value, 'g', 17)));
     }
 }
 
@@ -101,6 +108,40 @@ void QuantityCheckTest::justBelowTheFinestStepReadsAsIt()
         calculation::readNumber(justBelow, QLocale(QLocale::German, QLocale::Germany));
     QVERIFY(number);
     QVERIFY(std::bit_cast<quint64>(number->value) == std::bit_cast<quint64>(1e-28));
+}
+
+// Each field with each kind of rejection.
+void QuantityCheckTest::messages_data()
+{
+    // clang-format off
+    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<Rejection>("rejection");
+    // As UTF-8 bytes, so that a source read in another encoding shows.
+    QTest::addColumn<QByteArray>("message");
+
+    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+    row("mass empty") << Quantity::Mass << Rejection::Empty << QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass unreadable") << Quantity::Mass << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass too high") << Quantity::Mass << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass too low") << Quantity::Mass << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("energy empty") << Quantity::Energy << Rejection::Empty << QByteArray("Kein Wert bei 'Joules'");
+    row("energy unreadable") << Quantity::Energy << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Joules'");
+    row("energy too high") << Quantity::Energy << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Joules'");
+    row("energy too low") << Quantity::Energy << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Joules'");
+    row("speed empty") << Quantity::Speed << Rejection::Empty << QByteArray("Kein Wert bei 'Meter pro Sekunde'");
+    row("speed unreadable") << Quantity::Speed << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Meter pro Sekunde'");
+    row("speed too high") << Quantity::Speed << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Meter pro Sekunde'");
+    row("speed too low") << Quantity::Speed << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
+    // clang-format on
+}
+
+void QuantityCheckTest::messages()
+{
+    QFETCH(Quantity, quantity);
+    QFETCH(Rejection, rejection);
+    QFETCH(QByteArray, message);
+
+    QCOMPARE(calculation::rejectionMessage(rejection, quantity).toUtf8(), message);
 }
 
 QTEST_APPLESS_MAIN(QuantityCheckTest)

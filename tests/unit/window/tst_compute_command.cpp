@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Morvelant" button, the window's side of computing: which fields are checked, which
-// message each rejection gives and in what order, the validity flags, which formula fills which
-// field, the user's locale handed to reading and writing, and the result told to a screen
-// reader.
+// The "Morvelant" button, the window's side of computing: which fields are checked, which field
+// each message names and in what order, the validity flags, which formula fills which field from
+// which, the conversion run on its own, the user's locale handed to reading and writing, and the
+// result told to a screen reader.
 
 #include "platform/accessibility.h"
 #include "shown_form.h"
@@ -46,8 +46,11 @@ private slots:
     void cleanup();
     void click_data();
     void click();
+    void withoutLockedFieldAllThreeAreChecked();
     void targetFlagIsLeftAlone();
+    void runOnItsOwnSkipsTheChecks_data();
     void runOnItsOwnSkipsTheChecks();
+    void runFollowsTheSelectedOption();
     void resultBecomesAnInputAfterSwitching();
     void formulaMethods_data();
     void formulaMethods();
@@ -70,10 +73,11 @@ void ComputeCommandTest::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The window's side of a click: which fields are checked, which message each rejection gives
-// for which field and in what order, the flags, which formula fills which field, and the
-// user's locale handed to reading and writing. What reads as which number is the reader's
-// (tst_number_text), what passes the range the check's (tst_quantity_check).
+// The window's side of a click: which fields are checked and which not, which field each message
+// names and in what order, the flags, which formula fills which field from which, and the user's
+// locale handed to reading and writing. Every message for every rejection is the core's
+// (tst_quantity_check), as are what reads as which number (tst_number_text) and the formulas'
+// last bits (tst_formulas).
 void ComputeCommandTest::click_data()
 {
     // clang-format off
@@ -89,7 +93,7 @@ void ComputeCommandTest::click_data()
     QTest::addColumn<Boolean>("speedFlag");
 
     // A passed field's flag is True; a failed field's False, and the target's, which a click
-    // leaves alone.
+    // leaves alone, False as the window was created.
     using enum Boolean;
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     // Each formula, with its operands from the right fields, into the locked one.
@@ -106,46 +110,24 @@ void ComputeCommandTest::click_data()
     row("de 1.000,5 g 2 m/s") << "de_DE" << &energy << "1.000,5" << "" << "2" << QStringList() << "2,001" << True << False << True;
     row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{"Ungültiger Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
     row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << &speed << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << True << True << False;
+    // The check is handed the text, not its double, which is 1000000 itself.
+    row("de 1000000 and 10^-11 g") << "de_DE" << &energy << "1000000,00000000001" << "" << "1" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
 
-    // Each kind of rejection in each field, the other input passing: the field's own message,
-    // its flag False, no result.
-    const struct {
-        const Quantity& field;
-        const Quantity& target; // locked meanwhile
-    } inputs[] = {{mass, energy}, {energy, mass}, {speed, energy}};
-    const struct {
-        const char* kind;
-        const char* text;
-        const char* opening;
-    } rejections[] = {{"empty", "", "Kein Wert bei"},
-                      {"unreadable", ",,,", "Ungültiger Wert bei"},
-                      {"too high", "2000000", "Zu hoher Wert bei"},
-                      {"too low", "0", "Zu niedriger Wert bei"}};
-    for (const auto& input : inputs) {
-        for (const auto& rejection : rejections) {
-            QStringList texts = {"10", "50", "100"};
-            QList<Boolean> flags = {True, True, True};
-            for (qsizetype i = 0; i < texts.size(); ++i) {
-                const Quantity& quantity = quantities[i];
-                if (&quantity == &input.target || &quantity == &input.field) {
-                    texts[i] = &quantity == &input.field ? rejection.text : "";
-                    flags[i] = False;
-                }
-            }
-            const QString message = QStringLiteral("%1 '%2'").arg(
-                QString::fromUtf8(rejection.opening), QString::fromUtf8(input.field.messageName));
-            QTest::addRow("de %s %s", input.field.messageName, rejection.kind)
-                << "de_DE" << &input.target << texts[0] << texts[1] << texts[2]
-                << QStringList{message} << "" << flags[0] << flags[1] << flags[2];
-        }
-    }
-    // Decided on the exact digits: its double is 10^-28, the least that passes.
-    row("de just below 10^-28") << "de_DE" << &energy << "10" << "" << "0,0000000000000000000000000000999999999999999999999" << QStringList{"Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
+    // One input fails: its field's message, its flag False, no result, although the other
+    // input passed. Values out of range would still give a number if computed with.
+    row("de mass too high") << "de_DE" << &energy << "2000000" << "" << "100" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
+    row("de mass empty") << "de_DE" << &speed << "" << "50" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'"} << "" << False << True << False;
+    row("de energy too low") << "de_DE" << &mass << "" << "0" << "100" << QStringList{"Zu niedriger Wert bei 'Joules'"} << "" << False << False << True;
+    row("de energy too high") << "de_DE" << &speed << "10" << "1000001" << "" << QStringList{"Zu hoher Wert bei 'Joules'"} << "" << True << False << False;
+    row("de speed too high") << "de_DE" << &mass << "" << "50" << "2000000" << QStringList{"Zu hoher Wert bei 'Meter pro Sekunde'"} << "" << False << True << False;
+    row("de speed too low") << "de_DE" << &energy << "10" << "" << "0" << QStringList{"Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
+    row("de speed unreadable") << "de_DE" << &energy << "10" << "" << ",,," << QStringList{"Ungültiger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
 
     // Both inputs fail: one message each, in field order.
     row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
     row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{"Kein Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"} << "123" << False << False << False;
     row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << "" << False << False << False;
+    row("de 2000000 J, 0 m/s") << "de_DE" << &mass << "" << "2000000" << "0" << QStringList{"Zu hoher Wert bei 'Joules'", "Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
     // clang-format on
 }
 
@@ -184,6 +166,39 @@ void ComputeCommandTest::click()
     QVERIFY(fieldFor(form, *target)->isReadOnly());
 }
 
+// Only a locked field is left out of the checks: with none locked, which the option buttons
+// never leave, all three are checked, and with no field to write into nothing is computed.
+void ComputeCommandTest::withoutLockedFieldAllThreeAreChecked()
+{
+    FormInLocale recorded;
+    Morvelant_Form& form = recorded.form;
+    fieldNamed(form, "Joules")->setReadOnly(false);
+    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    fieldNamed(form, "Joules")->setText(QStringLiteral("0"));
+    fieldNamed(form, "msek")->setText(QString());
+
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+
+    QCOMPARE(recorded.messages,
+             (QStringList{"Zu niedriger Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"}));
+    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::True);
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("0"));
+
+    // All three pass: still nothing to write into.
+    fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
+    fieldNamed(form, "msek")->setText(QStringLiteral("7"));
+    recorded.messages.clear();
+    QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
+    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
+    QCOMPARE(flagNamed(form, "msekOK"), Boolean::True);
+    QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("10"));
+    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
+    QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("7"));
+}
+
 // The target's flag keeps what the last check of that field, made while it was an input,
 // gave: True, and then False, whether the click computes or not.
 void ComputeCommandTest::targetFlagIsLeftAlone()
@@ -216,23 +231,66 @@ void ComputeCommandTest::targetFlagIsLeftAlone()
     QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
 }
 
+void ComputeCommandTest::runOnItsOwnSkipsTheChecks_data()
+{
+    // clang-format off
+    QTest::addColumn<const Quantity*>("target");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("result");
+
+    // The target holds "7" before the run.
+    QTest::newRow("energy") << &energy << "10" << "7" << "100" << "50";
+    QTest::newRow("mass") << &mass << "7" << "50" << "100" << "10";
+    QTest::newRow("speed") << &speed << "10" << "50" << "7" << "100";
+    // Values the Click handler would refuse are computed with all the same.
+    QTest::newRow("mass above the range") << &energy << "2000000" << "7" << "100" << "10000000";
+    QTest::newRow("no mass") << &energy << "0" << "7" << "100" << "0";
+    // Without a number to compute from, the target keeps its text.
+    QTest::newRow("speed unreadable") << &energy << "10" << "7" << ",,," << "7";
+    QTest::newRow("energy empty") << &speed << "10" << "" << "7" << "7";
+    // clang-format on
+}
+
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
+{
+    QFETCH(const Quantity*, target);
+    QFETCH(QString, mass);
+    QFETCH(QString, energy);
+    QFETCH(QString, speed);
+    QFETCH(QString, result);
+    FormInLocale recorded;
+    Morvelant_Form& form = recorded.form;
+    optionFor(form, *target)->click();
+    fieldNamed(form, "Gewicht")->setText(mass);
+    fieldNamed(form, "Joules")->setText(energy);
+    fieldNamed(form, "msek")->setText(speed);
+
+    form.morvelant_ausführen();
+
+    QCOMPARE(fieldFor(form, *target)->text(), result);
+    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+}
+
+// The run computes the selected option's quantity, whichever field is locked.
+void ComputeCommandTest::runFollowsTheSelectedOption()
 {
     FormInLocale recorded;
     Morvelant_Form& form = recorded.form;
-    fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
+    optionNamed(form, "Gewicht_check")->click();
+    fieldNamed(form, "Gewicht")->setReadOnly(false);
+    fieldNamed(form, "msek")->setReadOnly(true);
+    fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
     fieldNamed(form, "msek")->setText(QStringLiteral("100"));
 
     form.morvelant_ausführen();
-    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
-    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
 
-    // Without numbers to compute from it writes nothing.
-    fieldNamed(form, "msek")->setText(QStringLiteral(",,,"));
-    form.morvelant_ausführen();
-    QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
-    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("10"));
+    QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("100"));
 }
 
 void ComputeCommandTest::resultBecomesAnInputAfterSwitching()
@@ -289,6 +347,7 @@ void ComputeCommandTest::formulaMethods()
 
     const QVariant result = method(first, second);
 
+    QCOMPARE(result.typeId(), QMetaType::Double);
     QVERIFY2(std::bit_cast<quint64>(result.toDouble()) == std::bit_cast<quint64>(expected),
              qPrintable(QString::number(result.toDouble(), 'g', 17)));
 }

@@ -6,6 +6,7 @@
 // (first seed) and MORVELANT_SESSION_COUNT; a failure names the seed that replays it.
 
 #include "by_quantity.h"
+#include "calculation/quantity_check.h"
 #include "recorded_form.h"
 
 #include <QApplication>

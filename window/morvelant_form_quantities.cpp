@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/quantities.h"
+#include "window/morvelant_form_quantities.h"
 
 using platform::SystemColour;
 using Form = Morvelant_Form;
@@ -12,6 +12,7 @@ const Form::Quantity Form::quantities[] = {
         .rowLabel = &Form::Label1,
         .kind = calculation::Quantity::Mass,
         .formula = &Form::ausrechnen_Gramm,
+        .operands = {&Form::Joules, &Form::msek},
         .optionClick = &Form::Gewicht_check_Click,
         .selectedWhenCreated = false,
         // Never seen: the load handler's target selection repaints it before the window is
@@ -25,6 +26,7 @@ const Form::Quantity Form::quantities[] = {
         .rowLabel = &Form::Label3,
         .kind = calculation::Quantity::Energy,
         .formula = &Form::ausrechnen_Joule,
+        .operands = {&Form::msek, &Form::Gewicht},
         .optionClick = &Form::Joules_Check_Click,
         .selectedWhenCreated = true,
         .colourWhenCreated = SystemColour::WindowBackground,
@@ -36,6 +38,7 @@ const Form::Quantity Form::quantities[] = {
         .rowLabel = &Form::Label4,
         .kind = calculation::Quantity::Speed,
         .formula = &Form::ausrechnen_mSec,
+        .operands = {&Form::Joules, &Form::Gewicht},
         .optionClick = &Form::Msek_check_Click,
         .selectedWhenCreated = false,
         .colourWhenCreated = SystemColour::WindowBackground,
