@@ -2,18 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X window: its size, what the window system is told about the
 # window, and the two ways of ending the program. Saves a screenshot of the window.
-# usage (under tests/lib/x_server.sh): real_window.sh PROGRAM WINDOW_PICTURE SCREENSHOT.png
+# usage (under tests/lib/x_server.sh): real_window.sh PROGRAM SCREENSHOT.png
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh"
 program=$1
-window_picture=$2
-screenshot=$3
+screenshot=$2
 
-# The window's size and where its controls lie, as the program's own layout makes them on this
-# X server.
-read_layout env QT_QPA_PLATFORM=xcb "$window_picture" --controls || { echo "FAIL the layout's report"; exit 1; }
-read -r beenden_x beenden_y < <(centre ende)
-read -r info_x info_y < <(centre info)
+# The window's size and where the buttons clicked below lie, from the layout in twips: this X
+# server sets no Xft.dpi, so Qt takes 96 DPI, at which 15 twips make a pixel. The client area,
+# 6645 x 2760, is 443 x 184; Info (120, 2160, 495 x 495) has its middle at 24, 160, and Beenden
+# (5040, 2160, 1335 x 495) at 380, 160.
+client_width=443 client_height=184
+info_x=24 info_y=160
+beenden_x=380 beenden_y=160
 
 # Motif hints: which functions and decorations the window manager may offer.
 motif_functions=1 motif_decorations=2

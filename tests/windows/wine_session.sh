@@ -29,9 +29,13 @@ server.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
 server.sync()'
 
 # --- Where things are: the window's size and its controls' places in the client area, as the
-# program's own layout makes them at Wine's DPI (read_layout, run under the DPI just set).
+# program's own layout makes them at Wine's DPI (read_layout, run under the DPI just set). The
+# clicks below go where the layout says a control is; the size is held to the one stated in
+# twips, and the places to theirs by tst_layout, which runs under Wine too (at 96 DPI).
 # is_about A B: the two whole numbers differ by at most 1, as pixels rounded on their own may.
 is_about() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+# is_about_size WIDTH HEIGHT: the client area that read_layout read is about that size.
+is_about_size() { is_about "$client_width" "$1" && is_about "$client_height" "$2"; }
 
 # place_in: the upper-left corner "X,Y" on the screen in xwininfo's report on standard input.
 place_in() { sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd,; }
@@ -255,13 +259,14 @@ session() {
     echo "== $locale at $dpi DPI"
     set_dpi "$dpi"
     read_layout wine "$layout_report" --controls || { echo "FAIL the layout's report at $dpi DPI"; failures=$((failures + 1)); return; }
-    # The window grows with Wine's DPI, from its size in the runs at 96 DPI, which come first.
-    if [ "$dpi" -eq 96 ]; then
-        width_at_96=$client_width
-    else
-        check "the window at $dpi DPI is $dpi/96 times as wide as at 96 DPI" \
-            is_about "$client_width" $((width_at_96 * dpi / 96))
-    fi
+    # The client area is 6645 x 2760 twips, 1440 to an inch: 443 x 184 pixels at 96 DPI, and
+    # 664.5 x 276 at 144 DPI, which may round either way.
+    case $dpi in
+    96) laid_out_width=443 laid_out_height=184 ;;
+    144) laid_out_width=665 laid_out_height=276 ;;
+    esac
+    check "the layout makes the client area ${laid_out_width}x${laid_out_height} at $dpi DPI" \
+        is_about_size "$laid_out_width" "$laid_out_height"
     start_windows_program "$installed" LOCPATH="$locales" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" || { failures=$((failures + 1)); return; }
     check "the window paints its controls" eventually 30 window_painted
     check "the client area, ${client_width}x${client_height} at $dpi DPI, inside Wine's frame" find_client_area

@@ -77,7 +77,7 @@ struct WindowState {
             const QLineEdit* field = fieldFor(form, quantity);
             texts << field->text();
             locked << field->isReadOnly();
-            selected << (optionValue(optionFor(form, quantity)) == platform::Boolean::True);
+            selected << optionFor(form, quantity)->isChecked();
             flags << flagFor(form, quantity);
             colours << platform::backColour(field);
             paintedColours << field->palette().color(QPalette::Base);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout at one scale factor or logical DPI, which the environment sets for the
-// whole process: the build runs this program once per setting. The conversion from twips, the
-// window's size and every control in its place, with its caption and tab index, and every
-// caption and option mark shown whole, neither cut nor covered. It saves a picture of the
-// window at that setting into the test artifacts.
+// whole process: the build runs this program once per setting. The program's conversion from
+// twips to pixels on stated values; the window's size and every control in its place, from the
+// test's own table in twips turned into pixels by the test's own rounding, with its caption; the
+// tab stops in the order of their tab indices; and every caption and option mark shown whole,
+// neither cut nor covered. It saves a picture of the window at that setting into the test
+// artifacts.
 
 #include "recorded_form.h"
 #include "window/twips.h"
@@ -63,7 +65,9 @@ const LaidOutControl laidOut[] = {
 };
 // clang-format on
 
-// 1440 twips make an inch, and the window's logical DPI says how many pixels make one.
+// 1440 twips make an inch, and the window's logical DPI says how many pixels make one; half a
+// pixel rounds up. The test's own conversion, so that the places below do not rest on the
+// program's.
 int pixels(int twips, int dotsPerInch)
 {
     return int(std::lround(twips * dotsPerInch / 1440.0));
@@ -169,7 +173,7 @@ void LayoutTest::twipsToPixels_data()
     QTest::newRow("the window's height at 96") << 2760 << 96 << 184;
 }
 
-// The conversion the layout takes every edge through; the checks below use it too.
+// The conversion the layout takes every edge through, held to values worked out by hand.
 void LayoutTest::twipsToPixels()
 {
     QFETCH(int, twips);
@@ -251,15 +255,22 @@ void LayoutTest::tabOrderFollowsTabIndices()
 {
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
-    const auto takesTab = [](const QWidget* control) {
-        return control->focusPolicy() & Qt::TabFocus;
-    };
+    // What the user types into or presses takes the focus by Tab; labels, frames and the panel
+    // are passed over. The option buttons have their places in the order too, where Tab stops
+    // at the selected one alone (tst_window).
+    const QStringList inTabOrder = {"Gewicht",      "Joules",     "msek", "Gewicht_check",
+                                    "Joules_Check", "Msek_check", "info", "Formeln",
+                                    "morvelant",    "ende"};
     QList<std::pair<int, QString>> stops;
     for (const LaidOutControl& control : laidOut) {
-        const auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control.name));
+        const QString name = QString::fromLatin1(control.name);
+        const auto* widget = form.findChild<QWidget*>(name);
         QVERIFY(widget);
-        if (takesTab(widget))
-            stops.append({control.tabIndex, QString::fromLatin1(control.name)});
+        if (!qobject_cast<const QRadioButton*>(widget))
+            QVERIFY2(bool(widget->focusPolicy() & Qt::TabFocus) == inTabOrder.contains(name),
+                     control.name);
+        if (inTabOrder.contains(name))
+            stops.append({control.tabIndex, name});
     }
     std::sort(stops.begin(), stops.end());
     QStringList expected;
@@ -271,7 +282,7 @@ void LayoutTest::tabOrderFollowsTabIndices()
     QStringList chain{expected.front()};
     for (QWidget* widget = first->nextInFocusChain(); widget != first;
          widget = widget->nextInFocusChain()) {
-        if (takesTab(widget) && expected.contains(widget->objectName()))
+        if (expected.contains(widget->objectName()))
             chain << widget->objectName();
     }
     QCOMPARE(chain, expected);

@@ -28,7 +28,6 @@
 namespace {
 
 using calculation::Rejection;
-using platform::Boolean;
 
 // Indices into quantities, in the order in which the compute command checks the fields.
 constexpr int massRow = 0;
@@ -513,11 +512,11 @@ private:
             return QStringLiteral("%1 fields locked").arg(state.locked.count(true));
         if (state.locked != state.selected)
             return QStringLiteral("the locked field is not the selected option's");
+        // The scroll-bar colour &H80000000 for the locked field, the window background colour
+        // &H80000005 for the others.
         for (int field = 0; field < 3; ++field) {
-            const platform::SystemColour expected = state.locked[field]
-                                                      ? platform::SystemColour::ScrollBar
-                                                      : platform::SystemColour::WindowBackground;
-            if (state.colours[field] != expected)
+            const quint32 expected = state.locked[field] ? 0x80000000u : 0x80000005u;
+            if (quint32(state.colours[field]) != expected)
                 return QStringLiteral("%1 in the wrong colour").arg(nameOf(field));
         }
         return {};
@@ -578,8 +577,9 @@ private:
             if (known_[field] && verdicts[field] != known_[field]->verdict)
                 return QStringLiteral("wrong verdict on %1 [%2]: %3")
                     .arg(nameOf(field), before.texts[field], newMessages.join(u'|'));
-            const Boolean expectedFlag = verdicts[field] ? Boolean::False : Boolean::True;
-            if (after.flags[field] != expectedFlag)
+            // A flag is -1 (True) after its field passed, 0 (False) after it failed.
+            const qint16 expectedFlag = verdicts[field] ? 0 : -1;
+            if (qint16(after.flags[field]) != expectedFlag)
                 return QStringLiteral("wrong flag for %1").arg(nameOf(field));
         }
 

@@ -22,6 +22,16 @@ using platform::SystemColour;
 
 namespace {
 
+// The window's truth values, an option button's value and a validity flag, are 16 bits: -1
+// for True, 0 for False.
+constexpr qint16 trueValue = -1;
+constexpr qint16 falseValue = 0;
+
+qint16 valueOf(Boolean value)
+{
+    return qint16(value);
+}
+
 QAccessible::State accessibleState(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->state();
@@ -35,7 +45,8 @@ void verifyTargetFollowsOption(Morvelant_Form& form)
     for (const Quantity& quantity : quantities) {
         QRadioButton* option = optionFor(form, quantity);
         QLineEdit* field = fieldFor(form, quantity);
-        const bool selected = optionValue(option) == Boolean::True;
+        const bool selected = option->isChecked();
+        QCOMPARE(valueOf(optionValue(option)), selected ? trueValue : falseValue);
         QCOMPARE(field->isReadOnly(), selected);
         // The scroll-bar colour &H80000000 and the window background colour &H80000005.
         QCOMPARE(quint32(platform::backColour(field)), selected ? 0x80000000u : 0x80000005u);
@@ -102,17 +113,17 @@ void WindowTest::startsWithEnergyAsTarget()
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
 
-    QCOMPARE(optionValue(optionNamed(form, "Joules_Check")), Boolean::True);
-    QCOMPARE(optionValue(optionNamed(form, "Gewicht_check")), Boolean::False);
-    QCOMPARE(optionValue(optionNamed(form, "Msek_check")), Boolean::False);
+    QCOMPARE(valueOf(optionValue(optionNamed(form, "Joules_Check"))), trueValue);
+    QCOMPARE(valueOf(optionValue(optionNamed(form, "Gewicht_check"))), falseValue);
+    QCOMPARE(valueOf(optionValue(optionNamed(form, "Msek_check"))), falseValue);
     // Every field in its colour too: the mass field is created in the menu colour, but the
     // load handler repaints it before anyone sees it.
     verifyTargetFollowsOption(form);
     for (QLineEdit* field : fieldsOf(form))
         QVERIFY(field->text().isEmpty());
-    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+    QCOMPARE(valueOf(flagNamed(form, "GewichtOK")), falseValue);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), falseValue);
+    QCOMPARE(valueOf(flagNamed(form, "msekOK")), falseValue);
     QCOMPARE(form.focusWidget(), buttonNamed(form, "morvelant"));
     QVERIFY(recorded.messages.isEmpty());
     QCOMPARE(recorded.ends, 0);
@@ -157,7 +168,7 @@ void WindowTest::optionClicksMoveTheTarget()
 
     for (const Quantity* clicked : clicks) {
         QTest::mouseClick(optionFor(recorded.form, *clicked), Qt::LeftButton);
-        QCOMPARE(optionValue(optionFor(recorded.form, *clicked)), Boolean::True);
+        QCOMPARE(valueOf(optionValue(optionFor(recorded.form, *clicked))), trueValue);
         verifyTargetFollowsOption(recorded.form);
     }
 }
@@ -200,7 +211,7 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
         } else {
             option->setChecked(true);
         }
-        QTRY_COMPARE(optionValue(option), Boolean::True);
+        QTRY_COMPARE(valueOf(optionValue(option)), trueValue);
         verifyTargetFollowsOption(shown.form);
     }
 }
@@ -235,8 +246,8 @@ void WindowTest::unselectedOptionHandlerChangesNothing()
 
     QTest::mouseClick(clickedOption, Qt::LeftButton);
 
-    QCOMPARE(optionValue(otherOption), Boolean::True);
-    QCOMPARE(optionValue(clickedOption), Boolean::False);
+    QCOMPARE(valueOf(optionValue(otherOption)), trueValue);
+    QCOMPARE(valueOf(optionValue(clickedOption)), falseValue);
     verifyTargetFollowsOption(recorded.form);
 }
 
@@ -538,7 +549,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
     } else if (way == u"program") {
         option->setChecked(true);
     }
-    QTRY_COMPARE(optionValue(option), Boolean::True);
+    QTRY_COMPARE(valueOf(optionValue(option)), trueValue);
     buttonNamed(shown.form, "morvelant")->setFocus(Qt::OtherFocusReason);
 
     const QStringList forward = tabCycle(shown.form, *selected);
@@ -586,7 +597,7 @@ void WindowTest::clickedOptionTakesTheFocus()
 
     QTest::keyClick(option, clicked == &mass ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), optionNamed(shown.form, "Joules_Check"));
-    QCOMPARE(optionValue(optionNamed(shown.form, "Joules_Check")), Boolean::True);
+    QCOMPARE(valueOf(optionValue(optionNamed(shown.form, "Joules_Check"))), trueValue);
     QTest::keyClick(optionNamed(shown.form, "Joules_Check"), Qt::Key_Space);
     QCOMPARE(shown.ends, 0);
     QVERIFY(shown.messages.isEmpty());
