@@ -11,7 +11,7 @@ build build RelWithDebInfo window_picture
 # draw SCALE FILE: the window at that scale factor, at the logical DPI of 96.
 draw() {
     env -u QT_FONT_DPI -u QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$1" \
-        build/window_picture "$2"
+        build/tools/window_picture "$2"
     echo "Wrote $2"
 }
 draw 1 docs/window.png

@@ -93,7 +93,7 @@ check "a close request ends the program with status 0" ends_by_itself 30
 
 # --- A user's session in the installed program, from outside: keys, clicks and the clipboard
 check "a user's session under de_DE and en_US, at 96 and 144 DPI" \
-    bash "$here/wine_session.sh" "$work/locale" "$build/window_picture.exe"
+    bash "$here/wine_session.sh" "$work/locale" "$build/tools/window_picture.exe"
 
 # --- Uninstalling: the uninstaller copies itself away and returns at once, so wait for it
 wine "$installed/uninstall.exe" /S

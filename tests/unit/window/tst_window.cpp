@@ -4,6 +4,7 @@
 // what a screen reader hears and may change, the tab order with the selected option as its
 // group's one tab stop, and closing.
 
+#include "distinct_palette.h"
 #include "platform/accessibility.h"
 #include "platform/system_colour.h"
 #include "shown_form.h"
@@ -18,7 +19,6 @@
 #include <QTest>
 
 using platform::Boolean;
-using platform::SystemColour;
 
 namespace {
 
@@ -37,6 +37,18 @@ QAccessible::State accessibleState(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->state();
 }
 
+// The application's palette in these tests (WindowTest::palette_): every role in a colour of its
+// own, so that a field painted from the wrong role shows.
+const QColor testBase(250, 246, 228);
+const QColor testText(30, 20, 40);
+
+// The colour a field shows inside its frame, as grabbed from the screen.
+QColor paintedBackground(QLineEdit* field)
+{
+    const QImage image = field->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2);
+}
+
 // The field of the selected option button must be the only locked one, in the scroll-bar colour,
 // and a screen reader must be told so.
 void verifyTargetFollowsOption(Morvelant_Form& form)
@@ -50,8 +62,13 @@ void verifyTargetFollowsOption(Morvelant_Form& form)
         QCOMPARE(field->isReadOnly(), selected);
         // The scroll-bar colour &H80000000 and the window background colour &H80000005.
         QCOMPARE(quint32(platform::backColour(field)), selected ? 0x80000000u : 0x80000005u);
-        QCOMPARE(field->palette().color(QPalette::Base),
-                 platform::toColour(platform::backColour(field), QApplication::palette()));
+        const QColor painted = field->palette().color(QPalette::Base);
+        if (selected) {
+            QVERIFY2(visiblyDiffer(painted, testBase) && visiblyDiffer(painted, testText),
+                     qPrintable(painted.name()));
+        } else {
+            QCOMPARE(painted, testBase);
+        }
         locked += field->isReadOnly();
         QCOMPARE(bool(accessibleState(option).checked), selected);
         QCOMPARE(bool(accessibleState(field).readOnly), selected);
@@ -78,7 +95,6 @@ private slots:
     void unselectedOptionHandlerChangesNothing();
     void switchingKeepsEveryText();
     void lockedFieldStillTakesProgramText();
-    void scrollBarColourStandsOut();
     void fieldsFollowANewPalette();
     void captionsFitTheirLabels();
     void screenReaderNames_data();
@@ -95,6 +111,9 @@ private slots:
     void fieldsDescribeHowToWriteAValue();
     void closing_data();
     void closing();
+
+private:
+    const ApplicationPalette palette_{distinctPalette(testBase, testText, QColor(232, 220, 200))};
 };
 
 // As the program does at start, once for the whole process.
@@ -280,42 +299,31 @@ void WindowTest::lockedFieldStillTakesProgramText()
     QCOMPARE(fieldNamed(shown.form, "Joules")->text(), QStringLiteral("7"));
 }
 
-void WindowTest::scrollBarColourStandsOut()
-{
-    const auto distance = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-    };
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    for (const QPalette& palette : {QApplication::palette(), dark}) {
-        const QColor locked = platform::toColour(SystemColour::ScrollBar, palette);
-        const QColor open = platform::toColour(SystemColour::WindowBackground, palette);
-        QVERIFY2(distance(locked, open) >= 90, qPrintable(locked.name() + " vs " + open.name()));
-    }
-}
-
 // The desktop switches to a dark theme while the window is open: every field, the locked one
 // included, takes its system colour from the new palette as soon as the change is delivered.
 void WindowTest::fieldsFollowANewPalette()
 {
     ShownForm shown;
     QVERIFY(shown.active());
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Window, QColor(50, 50, 50));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QLineEdit* locked = fieldNamed(shown.form, "Joules");
+    QVERIFY(locked->isReadOnly());
+    const QColor lockedInLight = locked->palette().color(QPalette::Base);
+    const QColor darkBase(30, 32, 40);
+    const QColor darkText(225, 230, 215);
 
-    QApplication::setPalette(dark);
+    const ApplicationPalette dark(distinctPalette(darkBase, darkText, QColor(52, 48, 60)));
     for (QLineEdit* field : fieldsOf(shown.form)) {
-        const QColor expected = platform::toColour(platform::backColour(field), dark);
-        QTRY_COMPARE(field->palette().color(QPalette::Base).name(), expected.name());
-        const QImage image = field->grab().toImage();
-        QCOMPARE(image.pixelColor(image.width() - 6, image.height() / 2).name(), expected.name());
+        if (field == locked)
+            continue;
+        QTRY_COMPARE(field->palette().color(QPalette::Base), darkBase);
+        QCOMPARE(paintedBackground(field), darkBase);
     }
-    QApplication::setPalette(light);
+    // Repainted in the same pass as the open fields.
+    const QColor lockedInDark = locked->palette().color(QPalette::Base);
+    QVERIFY(lockedInDark != lockedInLight);
+    for (const QColor& painted : {lockedInDark, paintedBackground(locked)})
+        QVERIFY2(visiblyDiffer(painted, darkBase) && visiblyDiffer(painted, darkText),
+                 qPrintable(painted.name()));
 }
 
 void WindowTest::captionsFitTheirLabels()

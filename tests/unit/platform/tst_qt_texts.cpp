@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (a field's context menu) are German whatever the locale, from Qt's German
-// translation built into the program. It calls the loader itself; that the running program
+// translation built into the platform layer. It calls the loader itself; that the running program
 // loads it, the desktop test screen_reader hears.
 
 #include "platform/qt_texts.h"
-#include "shown_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,10 +45,12 @@ void QtTextsTest::fieldMenuIsGerman_data()
 void QtTextsTest::fieldMenuIsGerman()
 {
     QFETCH(QLocale, locale);
-    FormInLocale recorded(locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QLocale::setDefault(before);
 
-    const std::unique_ptr<QMenu> menu(
-        fieldNamed(recorded.form, "Gewicht")->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator())
