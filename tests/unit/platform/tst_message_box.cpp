@@ -66,7 +66,8 @@ void MessageBoxTest::focusReturnsAfterClosing()
         showCentred(owner.window);
         QVERIFY(QTest::qWaitForWindowActive(&owner.window));
         owner.second->setFocus();
-        platform::messageBoxOwnedBy (&owner.window)(QStringLiteral("Kein Wert"));
+        const platform::ShowMessage showMessage = platform::messageBoxOwnedBy(&owner.window);
+        showMessage(QStringLiteral("Kein Wert"));
         for (const SeenBox& box : closer.seen())
             verifyOwnedBy(box, owner.window);
         QTRY_COMPARE(QApplication::activeWindow(), &owner.window);
