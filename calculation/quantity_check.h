@@ -7,7 +7,7 @@
 
 namespace calculation {
 
-// The calculator's three quantities, in the order in which their fields are checked.
+// The calculator's three quantities, each with a field that the messages name.
 enum class Quantity { Mass, Energy, Speed };
 
 // Why a typed quantity cannot be computed with; each has a message of its own.

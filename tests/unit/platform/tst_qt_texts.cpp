@@ -3,6 +3,7 @@
 // translation built into the platform layer. It calls the loader itself; that the running program
 // loads it, the desktop test screen_reader hears.
 
+#include "default_locale.h"
 #include "platform/qt_texts.h"
 
 #include <QAction>
@@ -45,11 +46,9 @@ void QtTextsTest::fieldMenuIsGerman_data()
 void QtTextsTest::fieldMenuIsGerman()
 {
     QFETCH(QLocale, locale);
-    const QLocale before;
-    QLocale::setDefault(locale);
+    const DefaultLocale inLocale(locale);
     QLineEdit field;
     const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
-    QLocale::setDefault(before);
 
     QStringList texts;
     for (const QAction* action : menu->actions()) {

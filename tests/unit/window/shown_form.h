@@ -5,22 +5,11 @@
 // window shown and active, for what needs focus, keys or the real event loop.
 
 #include "by_quantity.h"
+#include "default_locale.h"
 #include "recorded_form.h"
 
 #include <QLocale>
 #include <QTest>
-
-// The default locale, set for as long as this lives; the one before comes back after.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(before_); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-
-private:
-    QLocale before_;
-};
 
 inline QLocale german()
 {
