@@ -46,26 +46,28 @@ make_prefix() {
     fi
     rm -rf "$WINEPREFIX".new-*
     # Twice at most: once was seen to fail on a loaded machine. Wine's processes must not hold
-    # the lock.
+    # the lock. Whether wineboot made a whole prefix is known only once its processes have ended.
     local attempt
     for attempt in 1 2; do
         made=$(mktemp -d "$WINEPREFIX.new-XXXXXX")
         WINEPREFIX=$made "$wine" wineboot --init >/dev/null 2>&1 {lock}>&- || true
-        # Wine's own fonts (fonts-wine), Tahoma among them, in the Fonts folder where Windows
-        # keeps its fonts: Debian's Wine does not find them where the package puts them.
-        if [ -d /usr/share/wine/fonts ]; then
-            ln -sf /usr/share/wine/fonts/* "$made/drive_c/windows/Fonts/"
-        fi
-        # ClearType, as Windows has it unless told otherwise. With Wine's own default, grey
-        # smoothing, and with none, Qt's text in Tahoma loses its narrow letters (i, l, t).
-        WINEPREFIX=$made "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType \
-            /t REG_DWORD /d 2 /f >/dev/null 2>&1 {lock}>&- || true
         WINEPREFIX=$made /usr/lib/wine/wineserver -w {lock}>&-
         whole_prefix "$made" && break
         echo "wine.sh: wineboot left no kernel32.dll in $made" >&2
         rm -rf "$made"
         [ "$attempt" = 1 ] || exit 1
     done
+    # Wine's own fonts (fonts-wine), Tahoma among them, in the Fonts folder where Windows keeps
+    # its fonts: Debian's Wine does not find them where the package puts them.
+    if [ -d /usr/share/wine/fonts ]; then
+        mkdir -p "$made/drive_c/windows/Fonts"
+        ln -sf /usr/share/wine/fonts/* "$made/drive_c/windows/Fonts/"
+    fi
+    # ClearType, as Windows has it unless told otherwise. With Wine's own default, grey
+    # smoothing, and with none, Qt's text in Tahoma loses its narrow letters (i, l, t).
+    WINEPREFIX=$made "$wine" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType \
+        /t REG_DWORD /d 2 /f >/dev/null 2>&1 {lock}>&- || true
+    WINEPREFIX=$made /usr/lib/wine/wineserver -w {lock}>&-
     if [ -e "$WINEPREFIX" ]; then
         echo "wine.sh: $WINEPREFIX was broken; made again" >&2
     fi
