@@ -4,7 +4,8 @@
 # ($MORVELANT_CACHE, else ~/.cache/morvelant), unpacked from an archive of it where one is at hand
 # (scripts/windows/qt.sh), else built from Debian's own Qt source; then morvelant.exe, its tests
 # and the German installer with MinGW-w64 and NSIS into build-windows/; then runs the Windows
-# checks under Wine on a private X server. Sourced (by test.sh), it only defines its functions.
+# checks under Wine on a private X server. Sourced (by test.sh and release.sh), it only
+# defines its functions.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 # windows_qt_at_hand: whether Qt for Windows is in the cache or in an archive at hand.

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by windows.sh and test.sh: puts Qt for Windows into a cache outside the source tree,
-# once, and prints nothing but its progress. Unpacks it from an archive of the same Qt built with
-# the same options where one is at hand; else builds it from Debian's own Qt source. Sets
-# qt_windows to the folder Qt was installed into.
+# Sourced by scripts/windows.sh and tests/package/reproducible_release.sh: puts Qt for Windows
+# into a cache outside the source tree, once, and prints nothing but its progress. Unpacks it from
+# an archive of the same Qt built with the same options where one is at hand; else builds it from
+# Debian's own Qt source. Sets qt_windows to the folder Qt was installed into.
 
 # Static, release, only what the calculator uses. Debian took wintab out of its Qt source, so
 # the tablet events go too.
