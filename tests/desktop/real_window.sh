@@ -75,7 +75,7 @@ xdotool key Return
 check "Return closes it again" eventually 10 no_box
 
 click_in_window "$beenden_x" "$beenden_y"
-check "a click on Beenden at ${beenden_x},${beenden_y} ends the program with status 0" ends_by_itself 5
+check "a click on Beenden at ${beenden_x},${beenden_y} ends the program with status 0" ends_by_itself 20
 
 start_program "$program"
 # As a window manager's close box is clicked: on a window that shows itself. Sent as soon as the
@@ -84,6 +84,6 @@ start_program "$program"
 # painted its controls, in none of 150.
 check "started again, the window paints its controls" eventually 15 window_painted
 request_close
-check "WM_DELETE_WINDOW ends the program with status 0" ends_by_itself 5
+check "WM_DELETE_WINDOW ends the program with status 0" ends_by_itself 20
 
 finish

@@ -114,11 +114,19 @@ PYTHON
 
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
-# ends_by_itself SECONDS: whether the program ended within that time with status 0; else ends it.
+# ends_by_itself SECONDS: whether the program ended within that time with status 0; else ends it,
+# saying on X whether its window was still shown (the request went unanswered) or gone (the
+# program was still ending: a sanitizer build checks its memory for leaks as it ends).
 ends_by_itself() {
     local status=0
     if ! eventually "$1" program_ended; then
-        echo "     still running after $1 s"
+        if [ -z "${DISPLAY-}" ]; then
+            echo "     still running after $1 s"
+        elif [ -n "$(titled_morvelant)" ]; then
+            echo "     still running after $1 s, its window still shown"
+        else
+            echo "     still running after $1 s, its window gone"
+        fi
         kill "$program_pid"
         wait "$program_pid" || true
         return 1

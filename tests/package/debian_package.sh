@@ -75,7 +75,7 @@ check "the installed program paints its window" eventually 15 window_painted
 check "what the installed program needs, its dependencies bring in" all_needed_objects_brought_in
 check "no development package among them" no_development_package
 request_close
-check "the installed program ends on WM_DELETE_WINDOW with status 0" ends_by_itself 5
+check "the installed program ends on WM_DELETE_WINDOW with status 0" ends_by_itself 20
 
 check "dpkg -r removes it" dpkg_in_root --remove morvelant
 check "nothing left of the program" test ! -e "$program"
