@@ -4,6 +4,8 @@
 # runtime folder: the window appears, a computation driven through the accessibility bus writes
 # its result, and Beenden ends the program with status 0.
 # usage (under dbus-run-session): wayland.sh PROGRAM
+# PROGRAM_PRELOAD, where set: libraries preloaded into the program, which so stay loaded until it
+# has ended.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/x_window.sh" # ends_by_itself
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/accessibility.sh"
@@ -27,7 +29,8 @@ start_accessibility_bus
 
 # The program's side of the Wayland protocol shows the window being made and configured.
 protocol_log=$XDG_RUNTIME_DIR/protocol.log
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$protocol_log" &
+LD_PRELOAD=${PROGRAM_PRELOAD-} WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    "$program" 2>"$protocol_log" &
 program_pid=$!
 window_on_bus() { accessible window 2>/dev/null; }
 logged() { grep -qE "$1" "$protocol_log"; }
