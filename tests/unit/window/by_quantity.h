@@ -35,7 +35,6 @@ inline const Quantity& speed = quantities[2];
 // A quantity, or several in turn, in a column of a test's table.
 Q_DECLARE_METATYPE(const Quantity*)
 Q_DECLARE_METATYPE(QList<const Quantity*>)
-Q_DECLARE_METATYPE(platform::Boolean)
 
 inline QLineEdit* fieldFor(const Morvelant_Form& form, const Quantity& quantity)
 {

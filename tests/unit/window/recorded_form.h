@@ -48,7 +48,17 @@ inline QLabel* labelNamed(const Morvelant_Form& form, const char* name)
     return controlNamed<QLabel>(form, name);
 }
 
-// A validity flag of the window by its name: -1 for True, 0 for False.
+// The window's truth values, a validity flag and an option button's value, are 16 bits: -1 for
+// True, 0 for False. A test compares with these, never with platform::Boolean's constants.
+constexpr qint16 trueValue = -1;
+constexpr qint16 falseValue = 0;
+
+inline qint16 valueOf(platform::Boolean value)
+{
+    return qint16(value);
+}
+
+// A validity flag of the window by its name; valueOf gives its 16 bits.
 inline platform::Boolean flagNamed(const Morvelant_Form& form, const char* name)
 {
     const QVariant flag = form.property(name);

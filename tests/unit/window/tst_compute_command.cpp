@@ -17,8 +17,6 @@
 #include <QTest>
 #include <bit>
 
-using platform::Boolean;
-
 namespace {
 
 // What a notice for screen readers says each time it starts showing, which is when a screen
@@ -88,46 +86,45 @@ void ComputeCommandTest::click_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<Boolean>("massFlag");
-    QTest::addColumn<Boolean>("energyFlag");
-    QTest::addColumn<Boolean>("speedFlag");
+    QTest::addColumn<qint16>("massFlag");
+    QTest::addColumn<qint16>("energyFlag");
+    QTest::addColumn<qint16>("speedFlag");
 
-    // A passed field's flag is True; a failed field's False, and the target's, which a click
-    // leaves alone, False as the window was created.
-    using enum Boolean;
+    // A passed field's flag is True (-1); a failed field's False (0), and the target's, which a
+    // click leaves alone, False as the window was created.
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     // Each formula, with its operands from the right fields, into the locked one.
-    row("de energy from 10 g 100 m/s") << "de_DE" << &energy << "10" << "" << "100" << QStringList() << "50" << True << False << True;
-    row("de mass from 50 J 100 m/s") << "de_DE" << &mass << "" << "50" << "100" << QStringList() << "10" << False << True << True;
-    row("de speed from 50 J 10 g") << "de_DE" << &speed << "10" << "50" << "" << QStringList() << "100" << True << True << False;
-    row("de overwrites an old result") << "de_DE" << &energy << "10" << "2E+65" << "100" << QStringList() << "50" << True << False << True;
+    row("de energy from 10 g 100 m/s") << "de_DE" << &energy << "10" << "" << "100" << QStringList() << "50" << trueValue << falseValue << trueValue;
+    row("de mass from 50 J 100 m/s") << "de_DE" << &mass << "" << "50" << "100" << QStringList() << "10" << falseValue << trueValue << trueValue;
+    row("de speed from 50 J 10 g") << "de_DE" << &speed << "10" << "50" << "" << QStringList() << "100" << trueValue << trueValue << falseValue;
+    row("de overwrites an old result") << "de_DE" << &energy << "10" << "2E+65" << "100" << QStringList() << "50" << trueValue << falseValue << trueValue;
     // The target's own text is never checked.
-    row("de target holds garbage") << "de_DE" << &speed << "10" << "50" << ",,," << QStringList() << "100" << True << True << False;
+    row("de target holds garbage") << "de_DE" << &speed << "10" << "50" << ",,," << QStringList() << "100" << trueValue << trueValue << falseValue;
 
     // The user's locale reaches the reader and the writer.
-    row("de 0,5 g 350 m/s") << "de_DE" << &energy << "0,5" << "" << "350" << QStringList() << "30,625" << True << False << True;
-    row("en 0.5 g 350 m/s") << "en_US" << &energy << "0.5" << "" << "350" << QStringList() << "30.625" << True << False << True;
-    row("de 1.000,5 g 2 m/s") << "de_DE" << &energy << "1.000,5" << "" << "2" << QStringList() << "2,001" << True << False << True;
-    row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{"Ungültiger Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
-    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << &speed << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << True << True << False;
+    row("de 0,5 g 350 m/s") << "de_DE" << &energy << "0,5" << "" << "350" << QStringList() << "30,625" << trueValue << falseValue << trueValue;
+    row("en 0.5 g 350 m/s") << "en_US" << &energy << "0.5" << "" << "350" << QStringList() << "30.625" << trueValue << falseValue << trueValue;
+    row("de 1.000,5 g 2 m/s") << "de_DE" << &energy << "1.000,5" << "" << "2" << QStringList() << "2,001" << trueValue << falseValue << trueValue;
+    row("en 1.000,5") << "en_US" << &energy << "1.000,5" << "" << "100" << QStringList{"Ungültiger Wert bei 'Gewicht des Geschoßes'"} << "" << falseValue << falseValue << trueValue;
+    row("ar ١٬٠٠٠٬٠٠٠ J ١٬٠٠٠٫٥ g") << "ar_EG" << &speed << QStringLiteral("١٬٠٠٠٫٥") << QStringLiteral("١٬٠٠٠٬٠٠٠") << "" << QStringList() << QStringLiteral("١٤١٣٫٨٦٠١٤١٥٠٩٨") << trueValue << trueValue << falseValue;
     // The check is handed the text, not its double, which is 1000000 itself.
-    row("de 1000000 and 10^-11 g") << "de_DE" << &energy << "1000000,00000000001" << "" << "1" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
+    row("de 1000000 and 10^-11 g") << "de_DE" << &energy << "1000000,00000000001" << "" << "1" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << falseValue << falseValue << trueValue;
 
     // One input fails: its field's message, its flag False, no result, although the other
     // input passed. Values out of range would still give a number if computed with.
-    row("de mass too high") << "de_DE" << &energy << "2000000" << "" << "100" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << False << False << True;
-    row("de mass empty") << "de_DE" << &speed << "" << "50" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'"} << "" << False << True << False;
-    row("de energy too low") << "de_DE" << &mass << "" << "0" << "100" << QStringList{"Zu niedriger Wert bei 'Joules'"} << "" << False << False << True;
-    row("de energy too high") << "de_DE" << &speed << "10" << "1000001" << "" << QStringList{"Zu hoher Wert bei 'Joules'"} << "" << True << False << False;
-    row("de speed too high") << "de_DE" << &mass << "" << "50" << "2000000" << QStringList{"Zu hoher Wert bei 'Meter pro Sekunde'"} << "" << False << True << False;
-    row("de speed too low") << "de_DE" << &energy << "10" << "" << "0" << QStringList{"Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
-    row("de speed unreadable") << "de_DE" << &energy << "10" << "" << ",,," << QStringList{"Ungültiger Wert bei 'Meter pro Sekunde'"} << "" << True << False << False;
+    row("de mass too high") << "de_DE" << &energy << "2000000" << "" << "100" << QStringList{"Zu hoher Wert bei 'Gewicht des Geschoßes'"} << "" << falseValue << falseValue << trueValue;
+    row("de mass empty") << "de_DE" << &speed << "" << "50" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'"} << "" << falseValue << trueValue << falseValue;
+    row("de energy too low") << "de_DE" << &mass << "" << "0" << "100" << QStringList{"Zu niedriger Wert bei 'Joules'"} << "" << falseValue << falseValue << trueValue;
+    row("de energy too high") << "de_DE" << &speed << "10" << "1000001" << "" << QStringList{"Zu hoher Wert bei 'Joules'"} << "" << trueValue << falseValue << falseValue;
+    row("de speed too high") << "de_DE" << &mass << "" << "50" << "2000000" << QStringList{"Zu hoher Wert bei 'Meter pro Sekunde'"} << "" << falseValue << trueValue << falseValue;
+    row("de speed too low") << "de_DE" << &energy << "10" << "" << "0" << QStringList{"Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << trueValue << falseValue << falseValue;
+    row("de speed unreadable") << "de_DE" << &energy << "10" << "" << ",,," << QStringList{"Ungültiger Wert bei 'Meter pro Sekunde'"} << "" << trueValue << falseValue << falseValue;
 
     // Both inputs fail: one message each, in field order.
-    row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
-    row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{"Kein Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"} << "123" << False << False << False;
-    row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << "" << False << False << False;
-    row("de 2000000 J, 0 m/s") << "de_DE" << &mass << "" << "2000000" << "0" << QStringList{"Zu hoher Wert bei 'Joules'", "Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << False << False << False;
+    row("de both empty") << "de_DE" << &energy << "" << "" << "" << QStringList{"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"} << "" << falseValue << falseValue << falseValue;
+    row("de both empty, old result kept") << "de_DE" << &mass << "123" << "" << "" << QStringList{"Kein Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"} << "123" << falseValue << falseValue << falseValue;
+    row("de 0 g, empty J") << "de_DE" << &speed << "0" << "" << "" << QStringList{"Zu niedriger Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Joules'"} << "" << falseValue << falseValue << falseValue;
+    row("de 2000000 J, 0 m/s") << "de_DE" << &mass << "" << "2000000" << "0" << QStringList{"Zu hoher Wert bei 'Joules'", "Zu niedriger Wert bei 'Meter pro Sekunde'"} << "" << falseValue << falseValue << falseValue;
     // clang-format on
 }
 
@@ -140,9 +137,9 @@ void ComputeCommandTest::click()
     QFETCH(QString, speed);
     QFETCH(QStringList, messages);
     QFETCH(QString, result);
-    QFETCH(Boolean, massFlag);
-    QFETCH(Boolean, energyFlag);
-    QFETCH(Boolean, speedFlag);
+    QFETCH(qint16, massFlag);
+    QFETCH(qint16, energyFlag);
+    QFETCH(qint16, speedFlag);
 
     FormInLocale recorded{QLocale(locale)};
     Morvelant_Form& form = recorded.form;
@@ -156,9 +153,9 @@ void ComputeCommandTest::click()
 
     QCOMPARE(recorded.messages, messages);
     QCOMPARE(fieldFor(form, *target)->text(), result);
-    QCOMPARE(flagNamed(form, "GewichtOK"), massFlag);
-    QCOMPARE(flagNamed(form, "JoulesOK"), energyFlag);
-    QCOMPARE(flagNamed(form, "msekOK"), speedFlag);
+    QCOMPARE(valueOf(flagNamed(form, "GewichtOK")), massFlag);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), energyFlag);
+    QCOMPARE(valueOf(flagNamed(form, "msekOK")), speedFlag);
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i] != fieldFor(form, *target))
             QCOMPARE(fields[i]->text(), textsBefore[i]);
@@ -181,9 +178,9 @@ void ComputeCommandTest::withoutLockedFieldAllThreeAreChecked()
 
     QCOMPARE(recorded.messages,
              (QStringList{"Zu niedriger Wert bei 'Joules'", "Kein Wert bei 'Meter pro Sekunde'"}));
-    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::True);
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+    QCOMPARE(valueOf(flagNamed(form, "GewichtOK")), trueValue);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), falseValue);
+    QCOMPARE(valueOf(flagNamed(form, "msekOK")), falseValue);
     QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("0"));
 
     // All three pass: still nothing to write into.
@@ -192,8 +189,8 @@ void ComputeCommandTest::withoutLockedFieldAllThreeAreChecked()
     recorded.messages.clear();
     QTest::mouseClick(buttonNamed(form, "morvelant"), Qt::LeftButton);
     QVERIFY(recorded.messages.isEmpty());
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
-    QCOMPARE(flagNamed(form, "msekOK"), Boolean::True);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), trueValue);
+    QCOMPARE(valueOf(flagNamed(form, "msekOK")), trueValue);
     QCOMPARE(fieldNamed(form, "Gewicht")->text(), QStringLiteral("10"));
     QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
     QCOMPARE(fieldNamed(form, "msek")->text(), QStringLiteral("7"));
@@ -210,25 +207,25 @@ void ComputeCommandTest::targetFlagIsLeftAlone()
     fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
     fieldNamed(form, "Joules")->setText(QStringLiteral("50"));
     QTest::mouseClick(morvelant, Qt::LeftButton);
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), trueValue);
 
     optionNamed(form, "Joules_Check")->click();
     fieldNamed(form, "Joules")->setText(QString());
     QTest::mouseClick(morvelant, Qt::LeftButton); // computes 50 again
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), trueValue);
     fieldNamed(form, "Gewicht")->setText(QString());
     QTest::mouseClick(morvelant, Qt::LeftButton); // refused
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::True);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), trueValue);
 
     optionNamed(form, "Msek_check")->click();
     fieldNamed(form, "Gewicht")->setText(QStringLiteral("10"));
     fieldNamed(form, "Joules")->setText(QStringLiteral("0"));
     QTest::mouseClick(morvelant, Qt::LeftButton);
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), falseValue);
     optionNamed(form, "Joules_Check")->click();
     QTest::mouseClick(morvelant, Qt::LeftButton);
     QCOMPARE(fieldNamed(form, "Joules")->text(), QStringLiteral("50"));
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), falseValue);
 }
 
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks_data()
@@ -271,9 +268,9 @@ void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
 
     QCOMPARE(fieldFor(form, *target)->text(), result);
     QVERIFY(recorded.messages.isEmpty());
-    QCOMPARE(flagNamed(form, "GewichtOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "JoulesOK"), Boolean::False);
-    QCOMPARE(flagNamed(form, "msekOK"), Boolean::False);
+    QCOMPARE(valueOf(flagNamed(form, "GewichtOK")), falseValue);
+    QCOMPARE(valueOf(flagNamed(form, "JoulesOK")), falseValue);
+    QCOMPARE(valueOf(flagNamed(form, "msekOK")), falseValue);
 }
 
 // The run computes the selected option's quantity, whichever field is locked.

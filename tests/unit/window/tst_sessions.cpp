@@ -577,9 +577,9 @@ private:
             if (known_[field] && verdicts[field] != known_[field]->verdict)
                 return QStringLiteral("wrong verdict on %1 [%2]: %3")
                     .arg(nameOf(field), before.texts[field], newMessages.join(u'|'));
-            // A flag is -1 (True) after its field passed, 0 (False) after it failed.
-            const qint16 expectedFlag = verdicts[field] ? 0 : -1;
-            if (qint16(after.flags[field]) != expectedFlag)
+            // A flag is True after its field passed, False after it failed.
+            const qint16 expectedFlag = verdicts[field] ? falseValue : trueValue;
+            if (valueOf(after.flags[field]) != expectedFlag)
                 return QStringLiteral("wrong flag for %1").arg(nameOf(field));
         }
 

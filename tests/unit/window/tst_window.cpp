@@ -18,19 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using platform::Boolean;
-
 namespace {
-
-// The window's truth values, an option button's value and a validity flag, are 16 bits: -1
-// for True, 0 for False.
-constexpr qint16 trueValue = -1;
-constexpr qint16 falseValue = 0;
-
-qint16 valueOf(Boolean value)
-{
-    return qint16(value);
-}
 
 QAccessible::State accessibleState(QWidget* widget)
 {
