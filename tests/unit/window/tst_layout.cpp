@@ -182,6 +182,7 @@ void LayoutTest::twipsToPixels()
     QCOMPARE(pixelsFromTwips(twips, dotsPerInch), pixels);
 }
 
+// The size, and that it is fixed there: the one place the window's size is checked in process.
 void LayoutTest::windowSize()
 {
     RecordedForm recorded;
@@ -250,14 +251,16 @@ void LayoutTest::controlsWhereLaidOut()
              qPrintable(QDebug::toString(actual)));
 }
 
-// Tab goes round the controls that take the focus by Tab, in the order of their tab indices.
+// The focus chain that Tab follows holds the controls that take the focus by Tab, in the order
+// of the tab indices of the table above: the chain as the window builds it, read without a key
+// pressed. What Tab presses reach, with the option group's one stop, is tst_window's.
 void LayoutTest::tabOrderFollowsTabIndices()
 {
     RecordedForm recorded;
     const Morvelant_Form& form = recorded.form;
     // What the user types into or presses takes the focus by Tab; labels, frames and the panel
-    // are passed over. The option buttons have their places in the order too, where Tab stops
-    // at the selected one alone (tst_window).
+    // are passed over. The option buttons have their places in the chain too, where Tab stops
+    // at the selected one alone.
     const QStringList inTabOrder = {"Gewicht",      "Joules",     "msek", "Gewicht_check",
                                     "Joules_Check", "Msek_check", "info", "Formeln",
                                     "morvelant",    "ende"};
@@ -299,15 +302,17 @@ void LayoutTest::optionButtonsShowTheirWholeMark()
     }
 }
 
+// Every label's and push button's caption fits inside its control and shows there: the one
+// place that a caption fitting its control is checked, at each scale factor and logical DPI.
 void LayoutTest::captionsShowWhole()
 {
     RecordedForm recorded;
-    const Morvelant_Form& form = recorded.form;
-    const QList<const QWidget*> captioned =
-        {labelNamed(form, "Label1"), labelNamed(form, "Label2"),   labelNamed(form, "Label3"),
-         labelNamed(form, "Label4"), labelNamed(form, "Label5"),   labelNamed(form, "Label6"),
-         buttonNamed(form, "info"),  buttonNamed(form, "Formeln"), buttonNamed(form, "morvelant"),
-         buttonNamed(form, "ende")};
+    QList<const QWidget*> captioned;
+    for (const QLabel* label : recorded.form.findChildren<QLabel*>())
+        captioned << label;
+    for (const QPushButton* button : recorded.form.findChildren<QPushButton*>())
+        captioned << button;
+    QCOMPARE(captioned.size(), 10);
     for (const QWidget* control : captioned) {
         const QString hidden = hiddenPart(control, captionBox(control));
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));

@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,7 +83,6 @@ private slots:
     void switchingKeepsEveryText();
     void lockedFieldStillTakesProgramText();
     void fieldsFollowANewPalette();
-    void captionsFitTheirLabels();
     void screenReaderNames_data();
     void screenReaderNames();
     void onlyTheWindowIsAWindow();
@@ -136,13 +134,14 @@ void WindowTest::startsWithEnergyAsTarget()
     QCOMPARE(recorded.ends, 0);
 }
 
+// A tool window without minimize and maximize buttons. Its size, fixed at the one laid out in
+// twips, is tst_layout's (windowSize), at every scale factor and logical DPI.
 void WindowTest::isAFixedToolWindow()
 {
     RecordedForm recorded;
     Morvelant_Form& form = recorded.form;
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Morvelant"));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -314,22 +313,6 @@ void WindowTest::fieldsFollowANewPalette()
                  qPrintable(painted.name()));
 }
 
-void WindowTest::captionsFitTheirLabels()
-{
-    RecordedForm recorded;
-    const QList<QLabel*> labels = recorded.form.findChildren<QLabel*>();
-    QCOMPARE(labels.size(), 6);
-    for (const QLabel* label : labels) {
-        const QRect room(QPoint(0, 0), label->size());
-        const QRect needed =
-            label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-                 qPrintable(label->text()));
-    }
-    QCOMPARE(labelNamed(recorded.form, "Label1")->text(),
-             QStringLiteral("Gewicht des Geschoßes (g)"));
-}
-
 void WindowTest::screenReaderNames_data()
 {
     QTest::addColumn<QString>("control");
@@ -460,6 +443,9 @@ void WindowTest::fieldTextReadsAsOneRun()
     QCOMPARE(std::pair(start, end), std::pair(0, 6));
 }
 
+// What Tab presses do in the window as it starts: the focus on Morvelant, then Tab from there in
+// the order of the tab indices. That the whole focus chain is built in that order, from the tab
+// indices, is tst_layout's (tabOrderFollowsTabIndices).
 void WindowTest::tabFollowsTabIndex()
 {
     ShownForm shown;
