@@ -281,6 +281,11 @@ session() {
         return
     fi
     echo "ok   the window is active after start"
+    # What this session holds is the Windows build as installed, driven from outside: Enter at
+    # the start reaches Morvelant, and its message boxes, windows of their own under Wine, come
+    # one after another and each closes with Return. Which messages a click gives, and in what
+    # order, is the window's own rule, held in process by tst_compute_command; here the messages
+    # tell which boxes came.
     keys Return
     check "Enter on Morvelant: both empty fields reported, mass first" \
         messages_are "$(kein "$mass")" "$(kein "$speed")"

@@ -117,6 +117,8 @@ void NumberTextTest::readsNumbers_data()
     row("en_US", "1.23456789012346E+17", "123456789012346e3", 1.23456789012346e17);
     row("de_DE", "5E-88", "5e-88", 5e-88);
     row("de_DE", "1e-05", "1e-5", 1e-5);
+    // The exact digits are kept although the double is 10^6 itself: reading alone here, the
+    // range rule that decides on those digits in tst_quantity_check.
     row("de_DE", "1000000,00000000001", "100000000000000001e-11", 1e6);
     // The double is the nearest one, ties to even, however many digits the text has.
     row("de_DE", "9007199254740993", "9007199254740993e0", 9007199254740992.0);

@@ -52,7 +52,8 @@ void QuantityCheckTest::verdicts_data()
     passes("de_DE", "1E-28", 1e-28);
     passes("de_DE", "0,0000000000000000000000000001", 1e-28);
     passes("de_DE", "0,0001", 1e-4);
-    // Exactly above the limit, though the nearest double is the limit itself.
+    // Above the limit by the exact digits, though the nearest double is the limit itself: the
+    // range rule here, how the text reads in tst_number_text.
     rejects("de_DE", "1000000,00000000001", Rejection::AboveRange);
     rejects("en_US", "1000000.00000000001", Rejection::AboveRange);
     rejects("de_DE", "1000001", Rejection::AboveRange);

@@ -269,31 +269,16 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
 }
 
 // Enter and keypad Enter press the focused push button, as Space does, although the window
-// has no default button: what follows is what a click on it does, in the window as it starts.
+// has no default button: what follows is what one click on it gives in the window as it starts,
+// the messages and the program's end alike. A click is the other side of the comparison; what a
+// click tells is stated where it is made (tst_compute_command, tst_help_boxes).
 void KeyFilterTest::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("repeats");
-    QTest::addColumn<QStringList>("messageOpenings");
-    QTest::addColumn<int>("ends");
 
-    // Each button tells something or ends the program, so that a press that is lost shows:
-    // the compute button reports the two empty input fields, the help boxes open with their
-    // first lines.
-    const struct {
-        const char* name;
-        QStringList messageOpenings;
-        int ends;
-    } buttons[] = {
-        {"morvelant",
-         {"Kein Wert bei 'Gewicht des Geschoßes'", "Kein Wert bei 'Meter pro Sekunde'"},
-         0},
-        {"info", {"Info :\r"}, 0},
-        {"Formeln", {"Die Formeln für die Berechnung:\r"}, 0},
-        {"ende", {}, 1},
-    };
     // A held key repeats its press; the button is pressed once all the same.
     const struct {
         const char* name;
@@ -304,10 +289,10 @@ void KeyFilterTest::enterPressesTheFocusedButton_data()
                 {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0},
                 {"held Return", Qt::Key_Return, Qt::NoModifier, 3}};
     for (const auto& pressed : keys) {
-        for (const auto& button : buttons) {
-            QTest::addRow("%s %s", button.name, pressed.name)
-                << QString::fromLatin1(button.name) << int(pressed.key) << int(pressed.modifiers)
-                << pressed.repeats << button.messageOpenings << button.ends;
+        for (const char* button : {"morvelant", "info", "Formeln", "ende"}) {
+            QTest::addRow("%s %s", button, pressed.name)
+                << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers)
+                << pressed.repeats;
         }
     }
 }
@@ -318,8 +303,12 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, repeats);
-    QFETCH(QStringList, messageOpenings);
-    QFETCH(int, ends);
+    RecordedForm clicked;
+    clicked.form.findChild<QPushButton*>(button)->click();
+    // Each button tells something or ends the program, so that a press that is lost shows: the
+    // compute button reports the empty input fields, the help buttons open their boxes.
+    QVERIFY(!clicked.messages.isEmpty() || clicked.ends > 0);
+
     ShownForm shown;
     QVERIFY(shown.active());
     auto* pressed = shown.form.findChild<QPushButton*>(button);
@@ -327,10 +316,8 @@ void KeyFilterTest::enterPressesTheFocusedButton()
 
     holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
-    QCOMPARE(shown.messages.size(), messageOpenings.size());
-    for (qsizetype i = 0; i < messageOpenings.size(); ++i)
-        QVERIFY2(shown.messages[i].startsWith(messageOpenings[i]), qPrintable(shown.messages[i]));
-    QCOMPARE(shown.ends, ends);
+    QCOMPARE(shown.messages, clicked.messages);
+    QCOMPARE(shown.ends, clicked.ends);
 }
 
 QTEST_MAIN(KeyFilterTest)

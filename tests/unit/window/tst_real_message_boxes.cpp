@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message boxes are the real ones: its compute command and its buttons "Info" and
-// "Formeln" open the real box, owned by the window, and the focus goes back to the control that
-// had it. The box itself is checked with a plain owner (tests/unit/platform/tst_message_box); the
-// texts through the window's seam (tst_compute_command, tst_help_boxes).
+// "Formeln" open the real box, owned by the window, showing what the window hands its seam, and
+// the focus goes back to the control that had it. The box itself is checked with a plain owner
+// (tests/unit/platform/tst_message_box). The texts are stated once, through the window's seam
+// (tst_compute_command, tst_help_boxes); here the seam is the other side of the comparison, so
+// that a fault in a text fails there and a box that shows something else fails here.
 
 #include "box_closer.h"
 #include "recorded_form.h"
@@ -11,14 +13,25 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// What a click on the button hands the window's seam, in a window that shows no box.
+QStringList handedToTheSeam(const QString& button)
+{
+    RecordedForm recorded;
+    recorded.form.findChild<QPushButton*>(button)->click();
+    return recorded.messages;
+}
+
+} // namespace
+
 class RealMessageBoxesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup();
-    void computeCommandUsesTheRealBox();
-    void helpButtonsUseTheRealBox_data();
-    void helpButtonsUseTheRealBox();
+    void buttonsUseTheRealBox_data();
+    void buttonsUseTheRealBox();
 };
 
 void RealMessageBoxesTest::cleanup()
@@ -26,71 +39,51 @@ void RealMessageBoxesTest::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void RealMessageBoxesTest::computeCommandUsesTheRealBox()
-{
-    BoxCloser closer;
-    {
-        Morvelant_Form form;
-        showCentred(form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        fieldNamed(form, "Gewicht")->setFocus(); // the command runs while a field has the focus
-        buttonNamed(form, "morvelant")->click();
-        for (const SeenBox& box : closer.seen())
-            verifyOwnedBy(box, form);
-        QTRY_COMPARE(QApplication::activeWindow(), &form);
-        QCOMPARE(QApplication::focusWidget(), fieldNamed(form, "Gewicht"));
-        form.hide();
-    }
-
-    const QString unexpected = unexpectedBoxes(closer, 2);
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    for (const SeenBox& box : closer.seen())
-        verifyPlainOkBox(box);
-    QCOMPARE(closer.seen()[0].text, QStringLiteral("Kein Wert bei 'Gewicht des Geschoßes'"));
-    QCOMPARE(closer.seen()[1].text, QStringLiteral("Kein Wert bei 'Meter pro Sekunde'"));
-}
-
-void RealMessageBoxesTest::helpButtonsUseTheRealBox_data()
+void RealMessageBoxesTest::buttonsUseTheRealBox_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("focused"); // the control with the focus when the button is pressed
+    QTest::addColumn<int>("boxes");
 
-    QTest::newRow("info") << "info";
-    QTest::newRow("Formeln") << "Formeln";
+    // In the window as it starts, with both input fields empty, the compute command shows two
+    // boxes in a row, each modal; it runs while a field has the focus.
+    // clang-format off
+    QTest::newRow("morvelant") << "morvelant" << "Gewicht" << 2;
+    QTest::newRow("info") << "info" << "info" << 1;
+    QTest::newRow("Formeln") << "Formeln" << "Formeln" << 1;
+    // clang-format on
 }
 
-// The real box shows the text that the window hands its seam, each carriage return a line break.
-// The texts themselves are stated once, in tst_help_boxes; here the seam is the other side of the
-// comparison, so that a fault in a text fails there and a box that shows something else fails here.
-void RealMessageBoxesTest::helpButtonsUseTheRealBox()
+void RealMessageBoxesTest::buttonsUseTheRealBox()
 {
     QFETCH(QString, button);
-    QStringList given;
-    {
-        RecordedForm recorded;
-        recorded.form.findChild<QPushButton*>(button)->click();
-        given = recorded.messages;
-    }
-    QCOMPARE(given.size(), 1);
+    QFETCH(QString, focused);
+    QFETCH(int, boxes);
+    const QStringList given = handedToTheSeam(button);
+    QCOMPARE(given.size(), boxes);
 
     BoxCloser closer;
     {
         Morvelant_Form form;
         showCentred(form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto* pressed = form.findChild<QPushButton*>(button);
-        pressed->setFocus();
-        pressed->click();
+        auto* focusedControl = form.findChild<QWidget*>(focused);
+        focusedControl->setFocus();
+        form.findChild<QPushButton*>(button)->click();
         for (const SeenBox& box : closer.seen())
             verifyOwnedBy(box, form);
         QTRY_COMPARE(QApplication::activeWindow(), &form);
-        QCOMPARE(QApplication::focusWidget(), pressed);
+        QCOMPARE(QApplication::focusWidget(), focusedControl);
         form.hide();
     }
 
-    const QString unexpected = unexpectedBoxes(closer, 1);
+    const QString unexpected = unexpectedBoxes(closer, boxes);
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    verifyPlainOkBox(closer.seen()[0]);
-    QCOMPARE(closer.seen()[0].text, given.first().replace(u'\r', u'\n'));
+    for (int i = 0; i < boxes; ++i) {
+        verifyPlainOkBox(closer.seen()[i]);
+        // Each carriage return a line break.
+        QCOMPARE(closer.seen()[i].text, QString(given[i]).replace(u'\r', u'\n'));
+    }
 }
 
 QTEST_MAIN(RealMessageBoxesTest)
