@@ -318,6 +318,7 @@ session() {
     click morvelant
     check "Space selects the focused option; speed computed: 4 m/s" field_is msek 4
     click Gewicht_check
+    # 2000000: twice the upper limit of 1000000.
     type_into Joules 2000000
     type_into msek ""
     click morvelant

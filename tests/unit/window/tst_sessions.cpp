@@ -23,7 +23,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <tuple>
 
 namespace {
 
@@ -69,8 +68,13 @@ struct KnownText {
     long double value = 0; // the number itself, whatever the verdict
 };
 
-// A text that holds digits × 10^exponent exactly. Its verdict is decided on the exact digits:
-// the range is above 0 up to 10^6, and positive values below 10^-28 count as 0.
+// The range, as the session decides its own verdicts: above 0 and up to the upper limit of
+// 1000000 = 10^6; positive values below 10^-28, the finest step, count as 0.
+constexpr int upperLimit = 1000000;
+constexpr int upperLimitPower = 6;
+constexpr int finestStepPower = -28;
+
+// A text that holds digits × 10^exponent exactly. Its verdict is decided on the exact digits.
 KnownText knownNumber(const QString& text, const std::string& digits, int exponent)
 {
     KnownText known{text, Rejection::ZeroOrBelow, 0};
@@ -80,9 +84,9 @@ KnownText knownNumber(const QString& text, const std::string& digits, int expone
     const std::size_t last = digits.find_last_not_of('0');
     const bool significantIsOne = first == last && digits[first] == '1';
     const long long leadingPower = exponent + (long long)(digits.size() - 1 - first);
-    if (leadingPower > 6 || (leadingPower == 6 && !significantIsOne))
+    if (leadingPower > upperLimitPower || (leadingPower == upperLimitPower && !significantIsOne))
         known.verdict = Rejection::AboveRange;
-    else if (leadingPower >= -28)
+    else if (leadingPower >= finestStepPower)
         known.verdict = passes;
     known.value = std::strtold((digits + 'e' + std::to_string(exponent)).c_str(), nullptr);
     return known;
@@ -118,17 +122,18 @@ long double trueResult(int target, const std::array<long double, 3>& values)
     }
 }
 
-// Numbers at the edges of the range, as digits with the place of the decimal mark (-1: none).
-const std::pair<const char*, int> edgeNumbers[] = {
-    {"1000000", -1},
-    {"1000000000", 7},
-    {"100000000000000001", 7},
-    {"10000001", 7},
-    {"999999999999", 6},
-    {"00000000000000000000000000001", 1},
-    {"000000000000000000000000000001", 1},
-    {"0", -1},
-    {"0000", 1},
+// Numbers at the edges of the range, written with "," for the decimal mark; the session types
+// either mark in its place.
+const char* const edgeNumbers[] = {
+    "1000000",                         // the upper limit
+    "1000000,000",                     // the upper limit with decimals
+    "1000000,00000000001",             // just above it, though its double is the limit itself
+    "1000000,1",                       // above it
+    "999999,999999",                   // below it
+    "0,0000000000000000000000000001",  // 10^-28, the finest step
+    "0,00000000000000000000000000001", // 10^-29, which counts as 0
+    "0",
+    "0,000",
 };
 
 // Pasted texts that a number reader can easily get wrong, and a few good ones.
@@ -409,9 +414,15 @@ private:
         std::string digits;
         int point = -1;
         if (pick(3) == 0) {
-            std::tie(digits, point) = pickFrom(edgeNumbers);
+            digits = pickFrom(edgeNumbers);
+            if (const std::size_t mark = digits.find(','); mark != std::string::npos) {
+                digits.erase(mark, 1);
+                point = int(mark);
+            }
         } else {
-            digits = std::to_string(pick(2000000));
+            // Below twice the upper limit, then up to seven more digits and mostly a decimal
+            // mark anywhere: numbers on either side of the limit, and far above it.
+            digits = std::to_string(pick(2 * upperLimit));
             for (int i = pick(8); i > 0; --i)
                 digits += char('0' + pick(10));
             if (pick(4) != 0)
