@@ -112,6 +112,18 @@ QRect captionBox(const QWidget* widget)
     return button->fontMetrics().boundingRect(contents, Qt::AlignCenter, button->text());
 }
 
+// The window's controls of two kinds, those of the first kind first.
+template <typename First, typename Second>
+QList<const QWidget*> controlsOf(const Morvelant_Form& form)
+{
+    QList<const QWidget*> controls;
+    for (const First* control : form.findChildren<First*>())
+        controls << control;
+    for (const Second* control : form.findChildren<Second*>())
+        controls << control;
+    return controls;
+}
+
 QRect selectionMark(const QRadioButton* button)
 {
     QStyleOptionButton option;
@@ -307,11 +319,7 @@ void LayoutTest::optionButtonsShowTheirWholeMark()
 void LayoutTest::captionsShowWhole()
 {
     RecordedForm recorded;
-    QList<const QWidget*> captioned;
-    for (const QLabel* label : recorded.form.findChildren<QLabel*>())
-        captioned << label;
-    for (const QPushButton* button : recorded.form.findChildren<QPushButton*>())
-        captioned << button;
+    const QList<const QWidget*> captioned = controlsOf<QLabel, QPushButton>(recorded.form);
     QCOMPARE(captioned.size(), 10);
     for (const QWidget* control : captioned) {
         const QString hidden = hiddenPart(control, captionBox(control));
@@ -323,11 +331,7 @@ void LayoutTest::captionsShowWhole()
 void LayoutTest::fieldsAndButtonsShowWhole()
 {
     RecordedForm recorded;
-    QList<const QWidget*> controls;
-    for (const QLineEdit* field : recorded.form.findChildren<QLineEdit*>())
-        controls << field;
-    for (const QPushButton* button : recorded.form.findChildren<QPushButton*>())
-        controls << button;
+    const QList<const QWidget*> controls = controlsOf<QLineEdit, QPushButton>(recorded.form);
     QCOMPARE(controls.size(), 7);
     for (const QWidget* control : controls) {
         const QString hidden = hiddenPart(control, control->rect());
