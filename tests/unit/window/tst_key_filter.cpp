@@ -269,16 +269,31 @@ void KeyFilterTest::pastedTextArrivesUnfiltered()
 }
 
 // Enter and keypad Enter press the focused push button, as Space does, although the window
-// has no default button: what follows is what one click on it gives in the window as it starts,
-// the messages and the program's end alike. A click is the other side of the comparison; what a
-// click tells is stated where it is made (tst_compute_command, tst_help_boxes).
+// has no default button. Each press shows what one click on the button gives in the window as it
+// starts, by the boxes' openings: the compute button reports the two empty input fields, each
+// help button opens its box, Beenden ends the program. Which field's message comes first, and
+// what the boxes say in whole, is stated where each button's click is tested
+// (tst_compute_command, tst_help_boxes); here a lost press shows as no box, a repeated one as
+// more.
 void KeyFilterTest::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("repeats");
+    QTest::addColumn<QStringList>("messageOpenings");
+    QTest::addColumn<int>("ends");
 
+    const struct {
+        const char* name;
+        QStringList messageOpenings;
+        int ends;
+    } buttons[] = {
+        {"morvelant", {"Kein Wert bei", "Kein Wert bei"}, 0},
+        {"info", {"Info :\r"}, 0},
+        {"Formeln", {"Die Formeln für die Berechnung:\r"}, 0},
+        {"ende", {}, 1},
+    };
     // A held key repeats its press; the button is pressed once all the same.
     const struct {
         const char* name;
@@ -289,10 +304,10 @@ void KeyFilterTest::enterPressesTheFocusedButton_data()
                 {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0},
                 {"held Return", Qt::Key_Return, Qt::NoModifier, 3}};
     for (const auto& pressed : keys) {
-        for (const char* button : {"morvelant", "info", "Formeln", "ende"}) {
-            QTest::addRow("%s %s", button, pressed.name)
-                << QString::fromLatin1(button) << int(pressed.key) << int(pressed.modifiers)
-                << pressed.repeats;
+        for (const auto& button : buttons) {
+            QTest::addRow("%s %s", button.name, pressed.name)
+                << QString::fromLatin1(button.name) << int(pressed.key) << int(pressed.modifiers)
+                << pressed.repeats << button.messageOpenings << button.ends;
         }
     }
 }
@@ -303,12 +318,8 @@ void KeyFilterTest::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, repeats);
-    RecordedForm clicked;
-    clicked.form.findChild<QPushButton*>(button)->click();
-    // Each button tells something or ends the program, so that a press that is lost shows: the
-    // compute button reports the empty input fields, the help buttons open their boxes.
-    QVERIFY(!clicked.messages.isEmpty() || clicked.ends > 0);
-
+    QFETCH(QStringList, messageOpenings);
+    QFETCH(int, ends);
     ShownForm shown;
     QVERIFY(shown.active());
     auto* pressed = shown.form.findChild<QPushButton*>(button);
@@ -316,8 +327,10 @@ void KeyFilterTest::enterPressesTheFocusedButton()
 
     holdKey(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers), repeats);
 
-    QCOMPARE(shown.messages, clicked.messages);
-    QCOMPARE(shown.ends, clicked.ends);
+    QCOMPARE(shown.messages.size(), messageOpenings.size());
+    for (qsizetype i = 0; i < messageOpenings.size(); ++i)
+        QVERIFY2(shown.messages[i].startsWith(messageOpenings[i]), qPrintable(shown.messages[i]));
+    QCOMPARE(shown.ends, ends);
 }
 
 QTEST_MAIN(KeyFilterTest)
