@@ -13,14 +13,14 @@ constexpr int highestPowerOfTen = 6;
 constexpr int finestPowerOfTen = -28;
 
 // As the messages name each quantity's field: "Kein Wert bei '…'".
-const char* messageName(Quantity quantity)
+const char* messageName(FieldKind field)
 {
-    switch (quantity) {
-    case Quantity::Mass:
+    switch (field) {
+    case FieldKind::Mass:
         return "Gewicht des Geschoßes";
-    case Quantity::Energy:
+    case FieldKind::Energy:
         return "Joules";
-    case Quantity::Speed:
+    case FieldKind::Speed:
         return "Meter pro Sekunde";
     }
     Q_UNREACHABLE();
@@ -59,10 +59,10 @@ std::optional<Rejection> checkQuantity(const QString& text, const QLocale& local
     return std::nullopt;
 }
 
-QString rejectionMessage(Rejection rejection, Quantity quantity)
+QString rejectionMessage(Rejection rejection, FieldKind field)
 {
     return QString::fromUtf8(messageOpening(rejection)) + QStringLiteral(" '")
-         + QString::fromUtf8(messageName(quantity)) + u'\'';
+         + QString::fromUtf8(messageName(field)) + u'\'';
 }
 
 } // namespace calculation

@@ -7,8 +7,8 @@
 
 namespace calculation {
 
-// The calculator's three quantities, each with a field that the messages name.
-enum class Quantity { Mass, Energy, Speed };
+// Which of the three quantity fields a message is about: the one of mass, energy or speed.
+enum class FieldKind { Mass, Energy, Speed };
 
 // Why a typed quantity cannot be computed with; each has a message of its own.
 enum class Rejection { Empty, AboveRange, ZeroOrBelow, Unreadable };
@@ -20,6 +20,6 @@ enum class Rejection { Empty, AboveRange, ZeroOrBelow, Unreadable };
 std::optional<Rejection> checkQuantity(const QString& text, const QLocale& locale);
 
 // What the user is told of a field whose text was rejected, in the same words in every locale.
-QString rejectionMessage(Rejection rejection, Quantity quantity);
+QString rejectionMessage(Rejection rejection, FieldKind field);
 
 } // namespace calculation

@@ -19,7 +19,7 @@ struct Morvelant_Form::Quantity {
     // Its caption names the field and the option to a screen reader.
     QLabel* Morvelant_Form::*rowLabel;
     // Which field a rejection message names.
-    calculation::Quantity kind;
+    calculation::FieldKind kind;
     // Computes this quantity from the two other fields, read in the order the formula takes
     // them.
     QVariant (*formula)(const double&, const double&);

@@ -9,13 +9,13 @@
 #include <bit>
 
 using calculation::DecimalNumber;
-using calculation::Quantity;
+using calculation::FieldKind;
 using calculation::Rejection;
 
 // What the check says of a text: a rejection, or nothing for a text that passes.
 using Verdict = std::optional<Rejection>;
 Q_DECLARE_METATYPE(Verdict)
-Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(FieldKind)
 Q_DECLARE_METATYPE(Rejection)
 
 class QuantityCheckTest : public QObject {
@@ -115,34 +115,34 @@ void QuantityCheckTest::justBelowTheFinestStepReadsAsIt()
 void QuantityCheckTest::messages_data()
 {
     // clang-format off
-    QTest::addColumn<Quantity>("quantity");
+    QTest::addColumn<FieldKind>("field");
     QTest::addColumn<Rejection>("rejection");
     // As UTF-8 bytes, so that a source read in another encoding shows.
     QTest::addColumn<QByteArray>("message");
 
     const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
-    row("mass empty") << Quantity::Mass << Rejection::Empty << QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-    row("mass unreadable") << Quantity::Mass << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-    row("mass too high") << Quantity::Mass << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-    row("mass too low") << Quantity::Mass << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
-    row("energy empty") << Quantity::Energy << Rejection::Empty << QByteArray("Kein Wert bei 'Joules'");
-    row("energy unreadable") << Quantity::Energy << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Joules'");
-    row("energy too high") << Quantity::Energy << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Joules'");
-    row("energy too low") << Quantity::Energy << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Joules'");
-    row("speed empty") << Quantity::Speed << Rejection::Empty << QByteArray("Kein Wert bei 'Meter pro Sekunde'");
-    row("speed unreadable") << Quantity::Speed << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Meter pro Sekunde'");
-    row("speed too high") << Quantity::Speed << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Meter pro Sekunde'");
-    row("speed too low") << Quantity::Speed << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
+    row("mass empty") << FieldKind::Mass << Rejection::Empty << QByteArray("Kein Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass unreadable") << FieldKind::Mass << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass too high") << FieldKind::Mass << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("mass too low") << FieldKind::Mass << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Gewicht des Gescho\xc3\x9f" "es'");
+    row("energy empty") << FieldKind::Energy << Rejection::Empty << QByteArray("Kein Wert bei 'Joules'");
+    row("energy unreadable") << FieldKind::Energy << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Joules'");
+    row("energy too high") << FieldKind::Energy << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Joules'");
+    row("energy too low") << FieldKind::Energy << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Joules'");
+    row("speed empty") << FieldKind::Speed << Rejection::Empty << QByteArray("Kein Wert bei 'Meter pro Sekunde'");
+    row("speed unreadable") << FieldKind::Speed << Rejection::Unreadable << QByteArray("Ung\xc3\xbcltiger Wert bei 'Meter pro Sekunde'");
+    row("speed too high") << FieldKind::Speed << Rejection::AboveRange << QByteArray("Zu hoher Wert bei 'Meter pro Sekunde'");
+    row("speed too low") << FieldKind::Speed << Rejection::ZeroOrBelow << QByteArray("Zu niedriger Wert bei 'Meter pro Sekunde'");
     // clang-format on
 }
 
 void QuantityCheckTest::messages()
 {
-    QFETCH(Quantity, quantity);
+    QFETCH(FieldKind, field);
     QFETCH(Rejection, rejection);
     QFETCH(QByteArray, message);
 
-    QCOMPARE(calculation::rejectionMessage(rejection, quantity).toUtf8(), message);
+    QCOMPARE(calculation::rejectionMessage(rejection, field).toUtf8(), message);
 }
 
 QTEST_APPLESS_MAIN(QuantityCheckTest)

@@ -15,7 +15,9 @@
 #include <QStringList>
 #include <QTest>
 
-struct Quantity {
+// A quantity as a test names it: the names of its field, option and validity flag, and the name
+// its messages give it.
+struct QuantityNames {
     const char* field;
     const char* option;
     const char* flag;
@@ -23,30 +25,30 @@ struct Quantity {
 };
 
 // In the order mass, energy, speed, in which the compute command checks the fields.
-inline const Quantity quantities[] = {
+inline const QuantityNames quantities[] = {
     {"Gewicht", "Gewicht_check", "GewichtOK", "Gewicht des Geschoßes"},
     {"Joules", "Joules_Check", "JoulesOK", "Joules"},
     {"msek", "Msek_check", "msekOK", "Meter pro Sekunde"},
 };
-inline const Quantity& mass = quantities[0];
-inline const Quantity& energy = quantities[1];
-inline const Quantity& speed = quantities[2];
+inline const QuantityNames& mass = quantities[0];
+inline const QuantityNames& energy = quantities[1];
+inline const QuantityNames& speed = quantities[2];
 
 // A quantity, or several in turn, in a column of a test's table.
-Q_DECLARE_METATYPE(const Quantity*)
-Q_DECLARE_METATYPE(QList<const Quantity*>)
+Q_DECLARE_METATYPE(const QuantityNames*)
+Q_DECLARE_METATYPE(QList<const QuantityNames*>)
 
-inline QLineEdit* fieldFor(const Morvelant_Form& form, const Quantity& quantity)
+inline QLineEdit* fieldFor(const Morvelant_Form& form, const QuantityNames& quantity)
 {
     return fieldNamed(form, quantity.field);
 }
 
-inline QRadioButton* optionFor(const Morvelant_Form& form, const Quantity& quantity)
+inline QRadioButton* optionFor(const Morvelant_Form& form, const QuantityNames& quantity)
 {
     return optionNamed(form, quantity.option);
 }
 
-inline platform::Boolean flagFor(const Morvelant_Form& form, const Quantity& quantity)
+inline platform::Boolean flagFor(const Morvelant_Form& form, const QuantityNames& quantity)
 {
     return flagNamed(form, quantity.flag);
 }
@@ -55,7 +57,7 @@ inline platform::Boolean flagFor(const Morvelant_Form& form, const Quantity& qua
 inline QList<QLineEdit*> fieldsOf(const Morvelant_Form& form)
 {
     QList<QLineEdit*> fields;
-    for (const Quantity& quantity : quantities)
+    for (const QuantityNames& quantity : quantities)
         fields << fieldFor(form, quantity);
     return fields;
 }
@@ -72,7 +74,7 @@ struct WindowState {
 
     explicit WindowState(const Morvelant_Form& form)
     {
-        for (const Quantity& quantity : quantities) {
+        for (const QuantityNames& quantity : quantities) {
             const QLineEdit* field = fieldFor(form, quantity);
             texts << field->text();
             locked << field->isReadOnly();

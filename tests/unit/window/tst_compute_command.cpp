@@ -80,7 +80,7 @@ void ComputeCommandTest::click_data()
 {
     // clang-format off
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<const Quantity*>("target");
+    QTest::addColumn<const QuantityNames*>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
     QTest::addColumn<QString>("speed");
@@ -131,7 +131,7 @@ void ComputeCommandTest::click_data()
 void ComputeCommandTest::click()
 {
     QFETCH(QString, locale);
-    QFETCH(const Quantity*, target);
+    QFETCH(const QuantityNames*, target);
     QFETCH(QString, mass);
     QFETCH(QString, energy);
     QFETCH(QString, speed);
@@ -231,7 +231,7 @@ void ComputeCommandTest::targetFlagIsLeftAlone()
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks_data()
 {
     // clang-format off
-    QTest::addColumn<const Quantity*>("target");
+    QTest::addColumn<const QuantityNames*>("target");
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("energy");
     QTest::addColumn<QString>("speed");
@@ -252,7 +252,7 @@ void ComputeCommandTest::runOnItsOwnSkipsTheChecks_data()
 
 void ComputeCommandTest::runOnItsOwnSkipsTheChecks()
 {
-    QFETCH(const Quantity*, target);
+    QFETCH(const QuantityNames*, target);
     QFETCH(QString, mass);
     QFETCH(QString, energy);
     QFETCH(QString, speed);
@@ -351,7 +351,7 @@ void ComputeCommandTest::formulaMethods()
 
 void ComputeCommandTest::resultIsAnnounced_data()
 {
-    QTest::addColumn<const Quantity*>("target");
+    QTest::addColumn<const QuantityNames*>("target");
     QTest::addColumn<QStringList>("inputs"); // the texts of the two open fields, in field order
     QTest::addColumn<QString>("notice");
 
@@ -369,7 +369,7 @@ void ComputeCommandTest::resultIsAnnounced()
     QSKIP("On Windows the window raises a UI Automation notification instead, which only a UI "
           "Automation client hears: tests/windows/ui_automation.sh");
 #endif
-    QFETCH(const Quantity*, target);
+    QFETCH(const QuantityNames*, target);
     QFETCH(QStringList, inputs);
     QFETCH(QString, notice);
     ShownForm shown;

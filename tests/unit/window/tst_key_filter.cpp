@@ -102,7 +102,7 @@ void KeyFilterTest::passesExactlyTheAllowedCharacters()
 void KeyFilterTest::typing_data()
 {
     // clang-format off
-    QTest::addColumn<const Quantity*>("field");
+    QTest::addColumn<const QuantityNames*>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<QString>("after");
@@ -162,7 +162,7 @@ void KeyFilterTest::typing_data()
     selectingWord.addKeyClicks("7");
     row("Ctrl+Shift+Left selects") << "123" << selectingWord << "7";
 
-    for (const Quantity& field : quantities) {
+    for (const QuantityNames& field : quantities) {
         QTest::addRow("filtered in %s", field.messageName)
             << &field << "5" << typed("1a,-e2") << "51,2";
     }
@@ -171,7 +171,7 @@ void KeyFilterTest::typing_data()
 
 void KeyFilterTest::typing()
 {
-    QFETCH(const Quantity*, field);
+    QFETCH(const QuantityNames*, field);
     QFETCH(QString, before);
     QFETCH(QTestEventList, keys);
     QFETCH(QString, after);
@@ -221,7 +221,7 @@ void KeyFilterTest::lockedFieldStaysUnchanged()
 // instead of key presses.
 void KeyFilterTest::inputMethodCommits_data()
 {
-    QTest::addColumn<const Quantity*>("field");
+    QTest::addColumn<const QuantityNames*>("field");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<int>("replacedLength");
     QTest::addColumn<QString>("after");
@@ -237,7 +237,7 @@ void KeyFilterTest::inputMethodCommits_data()
 
 void KeyFilterTest::inputMethodCommits()
 {
-    QFETCH(const Quantity*, field);
+    QFETCH(const QuantityNames*, field);
     QFETCH(QString, committed);
     QFETCH(int, replacedLength);
     QFETCH(QString, after);

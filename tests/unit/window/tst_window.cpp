@@ -41,7 +41,7 @@ QColor paintedBackground(QLineEdit* field)
 void verifyTargetFollowsOption(Morvelant_Form& form)
 {
     int locked = 0;
-    for (const Quantity& quantity : quantities) {
+    for (const QuantityNames& quantity : quantities) {
         QRadioButton* option = optionFor(form, quantity);
         QLineEdit* field = fieldFor(form, quantity);
         const bool selected = option->isChecked();
@@ -156,7 +156,7 @@ void WindowTest::isAFixedToolWindow()
 
 void WindowTest::optionClicksMoveTheTarget_data()
 {
-    QTest::addColumn<QList<const Quantity*>>("clicks");
+    QTest::addColumn<QList<const QuantityNames*>>("clicks");
 
     QTest::newRow("mass") << QList{&mass};
     QTest::newRow("speed") << QList{&speed};
@@ -169,10 +169,10 @@ void WindowTest::optionClicksMoveTheTarget_data()
 
 void WindowTest::optionClicksMoveTheTarget()
 {
-    QFETCH(QList<const Quantity*>, clicks);
+    QFETCH(QList<const QuantityNames*>, clicks);
     RecordedForm recorded;
 
-    for (const Quantity* clicked : clicks) {
+    for (const QuantityNames* clicked : clicks) {
         QTest::mouseClick(optionFor(recorded.form, *clicked), Qt::LeftButton);
         QCOMPARE(valueOf(optionValue(optionFor(recorded.form, *clicked))), trueValue);
         verifyTargetFollowsOption(recorded.form);
@@ -184,9 +184,9 @@ void WindowTest::optionClicksMoveTheTarget()
 void WindowTest::otherWaysOfSelectingMoveTheTarget_data()
 {
     QTest::addColumn<bool>("byAction");
-    QTest::addColumn<QList<const Quantity*>>("selections");
+    QTest::addColumn<QList<const QuantityNames*>>("selections");
 
-    const std::pair<const char*, QList<const Quantity*>> selections[] = {
+    const std::pair<const char*, QList<const QuantityNames*>> selections[] = {
         {"mass", {&mass}},
         {"speed", {&speed}},
         {"mass, speed, energy", {&mass, &speed, &energy}},
@@ -202,11 +202,11 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget_data()
 void WindowTest::otherWaysOfSelectingMoveTheTarget()
 {
     QFETCH(bool, byAction);
-    QFETCH(QList<const Quantity*>, selections);
+    QFETCH(QList<const QuantityNames*>, selections);
     ShownForm shown;
     QVERIFY(shown.active());
 
-    for (const Quantity* selected : selections) {
+    for (const QuantityNames* selected : selections) {
         QRadioButton* option = optionFor(shown.form, *selected);
         if (byAction) {
             QAccessibleActionInterface* actions =
@@ -228,8 +228,8 @@ void WindowTest::otherWaysOfSelectingMoveTheTarget()
 // leaves the target with the second.
 void WindowTest::unselectedOptionHandlerChangesNothing_data()
 {
-    QTest::addColumn<const Quantity*>("clicked");
-    QTest::addColumn<const Quantity*>("selectedAtOnce");
+    QTest::addColumn<const QuantityNames*>("clicked");
+    QTest::addColumn<const QuantityNames*>("selectedAtOnce");
 
     QTest::newRow("speed, then mass") << &speed << &mass;
     QTest::newRow("speed, then energy") << &speed << &energy;
@@ -239,8 +239,8 @@ void WindowTest::unselectedOptionHandlerChangesNothing_data()
 
 void WindowTest::unselectedOptionHandlerChangesNothing()
 {
-    QFETCH(const Quantity*, clicked);
-    QFETCH(const Quantity*, selectedAtOnce);
+    QFETCH(const QuantityNames*, clicked);
+    QFETCH(const QuantityNames*, selectedAtOnce);
     RecordedForm recorded;
     QRadioButton* clickedOption = optionFor(recorded.form, *clicked);
     QRadioButton* otherOption = optionFor(recorded.form, *selectedAtOnce);
@@ -465,11 +465,11 @@ namespace {
 
 // The tab stops in Tab order from `morvelant` round to it again, with the selected option alone
 // of its group, at that option's own tab index.
-QStringList tabCycle(const Morvelant_Form& form, const Quantity& selected)
+QStringList tabCycle(const Morvelant_Form& form, const QuantityNames& selected)
 {
     QStringList cycle{"ende",    "Formeln", "info", "Joules_Check",  "Msek_check",
                       "Gewicht", "Joules",  "msek", "Gewicht_check", "morvelant"};
-    for (const Quantity& quantity : quantities) {
+    for (const QuantityNames& quantity : quantities) {
         if (&quantity != &selected)
             cycle.removeOne(optionFor(form, quantity)->objectName());
     }
@@ -482,14 +482,14 @@ QStringList tabCycle(const Morvelant_Form& form, const Quantity& selected)
 void WindowTest::onlyTheSelectedOptionIsATabStop_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<const Quantity*>("selected");
+    QTest::addColumn<const QuantityNames*>("selected");
     QTest::addColumn<bool>("backwardFirst");
 
     for (const bool backwardFirst : {true, false}) {
         const char* first = backwardFirst ? "Shift+Tab first" : "Tab first";
         QTest::addRow("start, %s", first) << "start" << &energy << backwardFirst;
         for (const char* way : {"mouse", "keyboard", "action", "program"}) {
-            for (const Quantity* selected : {&mass, &speed, &energy}) {
+            for (const QuantityNames* selected : {&mass, &speed, &energy}) {
                 QTest::addRow("%s %s, %s", way, selected->messageName, first)
                     << QString::fromLatin1(way) << selected << backwardFirst;
             }
@@ -500,7 +500,7 @@ void WindowTest::onlyTheSelectedOptionIsATabStop_data()
 void WindowTest::onlyTheSelectedOptionIsATabStop()
 {
     QFETCH(QString, way);
-    QFETCH(const Quantity*, selected);
+    QFETCH(const QuantityNames*, selected);
     QFETCH(bool, backwardFirst);
     ShownForm shown;
     QVERIFY(shown.active());
@@ -550,11 +550,11 @@ void WindowTest::onlyTheSelectedOptionIsATabStop()
 // button.
 void WindowTest::clickedOptionTakesTheFocus_data()
 {
-    QTest::addColumn<const Quantity*>("clicked");
+    QTest::addColumn<const QuantityNames*>("clicked");
     QTest::addColumn<bool>("backward");
 
     for (const bool backward : {false, true}) {
-        for (const Quantity* clicked : {&mass, &speed}) {
+        for (const QuantityNames* clicked : {&mass, &speed}) {
             QTest::addRow("%s after %s", clicked->messageName, backward ? "Shift+Tab" : "Tab")
                 << clicked << backward;
         }
@@ -563,7 +563,7 @@ void WindowTest::clickedOptionTakesTheFocus_data()
 
 void WindowTest::clickedOptionTakesTheFocus()
 {
-    QFETCH(const Quantity*, clicked);
+    QFETCH(const QuantityNames*, clicked);
     QFETCH(bool, backward);
     ShownForm shown;
     QVERIFY(shown.active());
