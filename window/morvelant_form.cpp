@@ -2,7 +2,6 @@
 #include "window/morvelant_form.h"
 
 #include "window/control_table.h"
-#include "window/morvelant_form_quantities.h"
 #include "window/twips.h"
 
 #include "platform/accessibility.h"
@@ -12,7 +11,6 @@
 #include "platform/window_system.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -136,6 +134,14 @@ void describeFrames(QFrame* options, QFrame* around, std::initializer_list<QFram
         platform::setAccessibleRole(divider, QAccessible::Separator);
 }
 
+// A quantity field and its option show no caption of their own: a screen reader names each after
+// the label of its row, and the option buttons' frame after the question above it.
+void nameAfter(const QLabel* label, std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls)
+        control->setAccessibleName(label->text());
+}
+
 } // namespace
 
 Boolean optionValue(const QRadioButton* button)
@@ -169,11 +175,13 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     }
     resultAnnouncement_ = platform::createAnnouncement(this);
     fitFontToLabels();
-    for (const Quantity& quantity : quantities) {
-        if (quantity.selectedWhenCreated)
-            (this->*quantity.option)->setChecked(true);
-        platform::setBackColour(this->*quantity.field, quantity.colourWhenCreated);
-    }
+    // As the window is created, before its load handler selects the target. Gewicht's colour
+    // is never seen: the load handler's target selection repaints it before the window is first
+    // shown, so that start-up goes through the same selection as every later one.
+    Joules_Check->setChecked(true);
+    platform::setBackColour(Gewicht, SystemColour::Menu);
+    platform::setBackColour(Joules, SystemColour::WindowBackground);
+    platform::setBackColour(msek, SystemColour::WindowBackground);
     connectHandlers();
 
     Form_Load();
@@ -229,25 +237,24 @@ QList<QLabel*> Morvelant_Form::labels() const
     return {Label1, Label2, Label3, Label4, Label5, Label6};
 }
 
+// In the order mass, energy, speed, as the options below.
 QList<QLineEdit*> Morvelant_Form::quantityFields() const
 {
-    QList<QLineEdit*> fields;
-    for (const Quantity& quantity : quantities)
-        fields << this->*quantity.field;
-    return fields;
+    return {Gewicht, Joules, msek};
 }
 
-// Neither the quantity fields nor the option buttons show a caption of their own: a screen
-// reader names each after the label of its row, and the option buttons' frame after the
-// question above it.
+// Option buttons in one frame (Frame2): selecting one clears the others.
+QList<QRadioButton*> Morvelant_Form::targetOptions() const
+{
+    return {Gewicht_check, Joules_Check, Msek_check};
+}
+
 void Morvelant_Form::nameAfterLabels()
 {
-    for (const Quantity& quantity : quantities) {
-        const QString name = (this->*quantity.rowLabel)->text();
-        (this->*quantity.field)->setAccessibleName(name);
-        (this->*quantity.option)->setAccessibleName(name);
-    }
-    Frame2->setAccessibleName(Label2->text());
+    nameAfter(Label1, {Gewicht, Gewicht_check});
+    nameAfter(Label3, {Joules, Joules_Check});
+    nameAfter(Label4, {msek, Msek_check});
+    nameAfter(Label2, {Frame2});
 }
 
 // The layout was drawn for a font in which every caption fits its label, two lines high where
@@ -273,16 +280,9 @@ void Morvelant_Form::fitFontToLabels()
 
 void Morvelant_Form::connectHandlers()
 {
-    // An option button's Click handler runs whenever the button becomes selected, whatever
-    // selected it: Qt's clicked misses an assistive tool's action and the program's own choice.
-    // An option's id in the group is its quantity's row.
-    auto* targetOptions = new QButtonGroup(this);
-    for (int id = 0; id < int(std::size(quantities)); ++id)
-        targetOptions->addButton(this->*quantities[id].option, id);
-    connect(targetOptions, &QButtonGroup::idToggled, this, [this](int id, bool selected) {
-        if (selected)
-            (this->*quantities[id].optionClick)();
-    });
+    runWhenSelected(Gewicht_check, &Morvelant_Form::Gewicht_check_Click);
+    runWhenSelected(Joules_Check, &Morvelant_Form::Joules_Check_Click);
+    runWhenSelected(Msek_check, &Morvelant_Form::Msek_check_Click);
     connect(morvelant, &QPushButton::clicked, this, &Morvelant_Form::morvelant_Click);
     connect(ende, &QPushButton::clicked, this, &Morvelant_Form::ende_Click);
     connect(info, &QPushButton::clicked, this, &Morvelant_Form::info_Click);
@@ -293,6 +293,16 @@ void Morvelant_Form::connectHandlers()
         platform::pressOnEnter(button);
 }
 
+// An option button's Click handler runs whenever the button becomes selected, whatever selected
+// it: Qt's clicked misses an assistive tool's action and the program's own choice.
+void Morvelant_Form::runWhenSelected(QRadioButton* option, void (Morvelant_Form::*handler)())
+{
+    connect(option, &QRadioButton::toggled, this, [this, handler](bool selected) {
+        if (selected)
+            (this->*handler)();
+    });
+}
+
 void Morvelant_Form::Form_Load()
 {
     Joules_Check_Click();
@@ -300,24 +310,24 @@ void Morvelant_Form::Form_Load()
 
 void Morvelant_Form::Gewicht_check_Click()
 {
-    optionClicked(quantities[massRow]);
+    optionClicked(Gewicht_check, Gewicht);
 }
 
 void Morvelant_Form::Joules_Check_Click()
 {
-    optionClicked(quantities[energyRow]);
+    optionClicked(Joules_Check, Joules);
 }
 
 void Morvelant_Form::Msek_check_Click()
 {
-    optionClicked(quantities[speedRow]);
+    optionClicked(Msek_check, msek);
 }
 
 // Each option's handler reads its own button, whatever selected which.
-void Morvelant_Form::optionClicked(const Quantity& quantity)
+void Morvelant_Form::optionClicked(const QRadioButton* option, QLineEdit* field)
 {
-    if (optionValue(this->*quantity.option) == Boolean::True)
-        selectTarget(this->*quantity.field);
+    if (optionValue(option) == Boolean::True)
+        selectTarget(field);
 }
 
 // Locks the target field in the scroll-bar colour and opens the other two for input: all
@@ -370,10 +380,8 @@ bool Morvelant_Form::event(QEvent* event)
 // group.
 bool Morvelant_Form::focusNextPrevChild(bool next)
 {
-    for (const Quantity& quantity : quantities) {
-        QRadioButton* option = this->*quantity.option;
+    for (QRadioButton* option : targetOptions())
         option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
     return QWidget::focusNextPrevChild(next);
 }
 

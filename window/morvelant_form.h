@@ -14,6 +14,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 struct ControlLayout;
+namespace calculation {
+enum class FieldKind;
+}
 
 // The calculator's one window: three quantity fields, the option buttons that choose which
 // of them is computed, and the buttons below them.
@@ -77,14 +80,6 @@ private:
     platform::Boolean GewichtOK = platform::Boolean::False;
     platform::Boolean JoulesOK = platform::Boolean::False;
 
-    // What belongs to each quantity, one row each, in the order mass, energy, speed: the order
-    // in which the fields are checked and the options asked which is selected.
-    struct Quantity;
-    static const Quantity quantities[3];
-    static constexpr int massRow = 0;
-    static constexpr int energyRow = 1;
-    static constexpr int speedRow = 2;
-
     qint16 massFlag() const { return qint16(GewichtOK); }
     qint16 energyFlag() const { return qint16(JoulesOK); }
     qint16 speedFlag() const { return qint16(msekOK); }
@@ -96,10 +91,9 @@ private:
     void connectHandlers();
 
     QList<QLineEdit*> quantityFields() const;
-    const Quantity* lockedQuantity() const;
-    const Quantity* selectedQuantity() const;
-    bool inputFlagsHold(const Quantity& target) const;
-    void optionClicked(const Quantity& quantity);
+    QList<QRadioButton*> targetOptions() const;
+    void runWhenSelected(QRadioButton* option, void (Morvelant_Form::*handler)());
+    void optionClicked(const QRadioButton* option, QLineEdit* field);
 
     void Form_Load();
     void Gewicht_check_Click();
@@ -111,6 +105,12 @@ private:
     void quantityField_KeyPress(qint16& keyCode);
     QVariant filtern_Taste(qint16& keyCode);
     void morvelant_Click();
+    void checkOpenField(const QLineEdit* field, platform::Boolean& flag,
+                        calculation::FieldKind kind);
+    bool inputFlagsHold() const;
+    using Formula = QVariant (*)(const double&, const double&);
+    void computeInto(QLineEdit* target, Formula formula, const QLineEdit* firstOperand,
+                     const QLineEdit* secondOperand);
     void selectTarget(QLineEdit* target);
     void closeAndEnd();
     void repaintFieldColours();

@@ -5,16 +5,16 @@
 // core's; the window decides which field is checked, which flag is written and what is computed
 // from what.
 
-#include "window/morvelant_form_quantities.h"
+#include "window/morvelant_form.h"
 
 #include "calculation/formulas.h"
 #include "calculation/number_text.h"
+#include "calculation/quantity_check.h"
 
 #include <QLineEdit>
 #include <QLocale>
-#include <QRadioButton>
-#include <algorithm>
 
+using calculation::FieldKind;
 using platform::Boolean;
 
 QVariant Morvelant_Form::ausrechnen_Joule(const double& mSec, const double& gramm)
@@ -32,70 +32,73 @@ QVariant Morvelant_Form::ausrechnen_Gramm(const double& joule, const double& mSe
     return QVariant(calculation::massFrom(joule, mSec));
 }
 
-// Each box is modal: the next field is checked once the user has closed it.
+namespace {
+
+bool bothTrue(Boolean first, Boolean second)
+{
+    return first == Boolean::True && second == Boolean::True;
+}
+
+} // namespace
+
+// The fields in the order mass, energy, speed. Each box is modal: the next field is checked once
+// the user has closed it.
 void Morvelant_Form::morvelant_Click()
 {
-    for (const Quantity& quantity : quantities) {
-        QLineEdit* field = this->*quantity.field;
-        if (field->isReadOnly())
-            continue; // the target: neither checked nor its flag touched
-        this->*quantity.flag = Boolean::True;
-        if (const auto rejection = calculation::checkQuantity(field->text(), QLocale())) {
-            showMessage_(calculation::rejectionMessage(*rejection, quantity.kind));
-            this->*quantity.flag = Boolean::False;
-        }
-    }
-
-    const Quantity* target = lockedQuantity();
-    if (target && inputFlagsHold(*target))
+    checkOpenField(Gewicht, GewichtOK, FieldKind::Mass);
+    checkOpenField(Joules, JoulesOK, FieldKind::Energy);
+    checkOpenField(msek, msekOK, FieldKind::Speed);
+    if (inputFlagsHold())
         morvelant_ausführen();
 }
 
-// The quantity to compute is the selected option's; the fields' locks are not asked. Nothing
-// is checked here: the Click handler has done that.
+// The locked field is the target: neither checked nor its flag touched.
+void Morvelant_Form::checkOpenField(const QLineEdit* field, Boolean& flag, FieldKind kind)
+{
+    if (field->isReadOnly())
+        return;
+    flag = Boolean::True;
+    if (const auto rejection = calculation::checkQuantity(field->text(), QLocale())) {
+        showMessage_(calculation::rejectionMessage(*rejection, kind));
+        flag = Boolean::False;
+    }
+}
+
+// The first locked field, in the order of the fields, is the target; the flags of the two others
+// must both hold True.
+bool Morvelant_Form::inputFlagsHold() const
+{
+    if (Gewicht->isReadOnly())
+        return bothTrue(JoulesOK, msekOK);
+    if (Joules->isReadOnly())
+        return bothTrue(GewichtOK, msekOK);
+    if (msek->isReadOnly())
+        return bothTrue(GewichtOK, JoulesOK);
+    return false;
+}
+
+// The quantity to compute is the first selected option's, in the order of the fields; the
+// fields' locks are not asked. Nothing is checked here: the Click handler has done that.
 void Morvelant_Form::morvelant_ausführen()
 {
-    const Quantity* target = selectedQuantity();
-    if (!target)
-        return;
+    if (optionValue(Gewicht_check) == Boolean::True)
+        computeInto(Gewicht, &ausrechnen_Gramm, Joules, msek);
+    else if (optionValue(Joules_Check) == Boolean::True)
+        computeInto(Joules, &ausrechnen_Joule, msek, Gewicht);
+    else if (optionValue(Msek_check) == Boolean::True)
+        computeInto(msek, &ausrechnen_mSec, Joules, Gewicht);
+}
+
+// The operands are read in the order the formula takes them.
+void Morvelant_Form::computeInto(QLineEdit* target, Formula formula, const QLineEdit* firstOperand,
+                                 const QLineEdit* secondOperand)
+{
     const QLocale locale;
-    double operands[2];
-    for (std::size_t i = 0; i < target->operands.size(); ++i) {
-        const auto number = calculation::readNumber((this->*target->operands[i])->text(), locale);
-        if (!number)
-            return; // run on its own over a text that is no number: nothing to compute from
-        operands[i] = number->value;
-    }
-    const QVariant result = target->formula(operands[0], operands[1]);
-    QLineEdit* targetField = this->*target->field;
-    targetField->setText(calculation::writeNumber(result.toDouble(), locale));
-    announceResult(targetField);
-}
-
-// The first locked field, in the order of the fields.
-const Morvelant_Form::Quantity* Morvelant_Form::lockedQuantity() const
-{
-    for (const Quantity& quantity : quantities) {
-        if ((this->*quantity.field)->isReadOnly())
-            return &quantity;
-    }
-    return nullptr;
-}
-
-// The first selected option's quantity, in the order of the fields.
-const Morvelant_Form::Quantity* Morvelant_Form::selectedQuantity() const
-{
-    for (const Quantity& quantity : quantities) {
-        if (optionValue(this->*quantity.option) == Boolean::True)
-            return &quantity;
-    }
-    return nullptr;
-}
-
-// Both flags of the fields beside the target hold True.
-bool Morvelant_Form::inputFlagsHold(const Quantity& target) const
-{
-    return std::all_of(std::begin(quantities), std::end(quantities), [&](const Quantity& input) {
-        return &input == &target || this->*input.flag == Boolean::True;
-    });
+    const auto first = calculation::readNumber(firstOperand->text(), locale);
+    const auto second = calculation::readNumber(secondOperand->text(), locale);
+    if (!first || !second)
+        return; // run on its own over a text that is no number: nothing to compute from
+    const QVariant result = formula(first->value, second->value);
+    target->setText(calculation::writeNumber(result.toDouble(), locale));
+    announceResult(target);
 }
