@@ -14,16 +14,13 @@ using ControlMember =
     std::variant<QWidget * Morvelant_Form::*, QFrame * Morvelant_Form::*,
                  QLabel * Morvelant_Form::*, QLineEdit * Morvelant_Form::*,
                  QRadioButton * Morvelant_Form::*, QPushButton * Morvelant_Form::*>;
-// The control that holds another: the window itself, the panel or a frame.
-using ContainerMember =
-    std::variant<std::monostate, QWidget * Morvelant_Form::*, QFrame * Morvelant_Form::*>;
 
 // One control of the window. Positions and sizes are in twips, inside the container's client
-// area.
+// area; the container is named as the control's object name is, the window Morvelant_Form.
 struct ControlLayout {
     const char* name;
     ControlMember control;
-    ContainerMember container;
+    const char* container;
     int left, top, width, height;
     const char* caption;
     const char* tooltip;

@@ -30,43 +30,36 @@
 using platform::Boolean;
 using platform::SystemColour;
 
-namespace {
-
-constexpr std::monostate inWindow;
-
-} // namespace
-
 using Form = Morvelant_Form;
 
 const ControlLayout Morvelant_Form::controlTable[] = {
-    {"Background", &Form::Background, inWindow, 0, 0, 6615, 2055, nullptr, nullptr, 4},
-    {"Frame", &Form::Frame, &Form::Background, 120, 0, 6375, 1935, nullptr, nullptr, 5},
-    {"Label6", &Form::Label6, &Form::Frame, 600, 0, 735, 255, "Angaben", nullptr, 21},
-    {"Label2", &Form::Label2, &Form::Frame, 2160, 0, 1455, 375, "Was soll berechnet werden ?",
-     nullptr, 9},
-    {"Label5", &Form::Label5, &Form::Frame, 3840, 0, 2295, 375,
+    {"Background", &Form::Background, "Morvelant_Form", 0, 0, 6615, 2055, nullptr, nullptr, 4},
+    {"Frame", &Form::Frame, "Background", 120, 0, 6375, 1935, nullptr, nullptr, 5},
+    {"Label6", &Form::Label6, "Frame", 600, 0, 735, 255, "Angaben", nullptr, 21},
+    {"Label2", &Form::Label2, "Frame", 2160, 0, 1455, 375, "Was soll berechnet werden ?", nullptr,
+     9},
+    {"Label5", &Form::Label5, "Frame", 3840, 0, 2295, 375,
      "Wert ( es kann ein . oder ein , verwendet werden )", nullptr, 20},
-    {"Frame4", &Form::Frame4, &Form::Frame, 120, 360, 5895, 135, nullptr, nullptr, 19},
-    {"Label1", &Form::Label1, &Form::Frame, 120, 600, 2055, 255, "Gewicht des Geschoßes (g)",
-     nullptr, 12},
-    {"Gewicht", &Form::Gewicht, &Form::Frame, 3840, 530, 2175, 375, nullptr, "Gewicht", 15},
-    {"Frame3", &Form::Frame3, &Form::Frame, 120, 840, 5895, 135, nullptr, nullptr, 10},
-    {"Label3", &Form::Label3, &Form::Frame, 720, 1080, 615, 255, "Joules", nullptr, 13},
-    {"Joules", &Form::Joules, &Form::Frame, 3840, 970, 2175, 375, nullptr, "Joules", 16},
-    {"Frame1", &Form::Frame1, &Form::Frame, 120, 1320, 5895, 135, nullptr, nullptr, 11},
-    {"Label4", &Form::Label4, &Form::Frame, 360, 1560, 1455, 255, "Meter pro Sekunde", nullptr, 14},
-    {"msek", &Form::msek, &Form::Frame, 3840, 1440, 2175, 375, nullptr, "Meter pro Sekunde", 17},
-    {"Frame2", &Form::Frame2, &Form::Frame, 2160, 480, 1575, 1335, nullptr, nullptr, 6},
-    {"Gewicht_check", &Form::Gewicht_check, &Form::Frame2, 720, 120, 255, 255, nullptr, "Gewicht",
-     18},
-    {"Joules_Check", &Form::Joules_Check, &Form::Frame2, 720, 600, 255, 255, "Option1", "Joules",
-     7},
-    {"Msek_check", &Form::Msek_check, &Form::Frame2, 720, 1080, 255, 195, "Option1",
-     "Meter pro Sekunde", 8},
-    {"info", &Form::info, inWindow, 120, 2160, 495, 495, "Info", nullptr, 3},
-    {"Formeln", &Form::Formeln, inWindow, 720, 2160, 1575, 495, "Formeln", nullptr, 2},
-    {"morvelant", &Form::morvelant, inWindow, 2400, 2160, 2055, 495, "Morvelant", nullptr, 0},
-    {"ende", &Form::ende, inWindow, 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
+    {"Frame4", &Form::Frame4, "Frame", 120, 360, 5895, 135, nullptr, nullptr, 19},
+    {"Label1", &Form::Label1, "Frame", 120, 600, 2055, 255, "Gewicht des Geschoßes (g)", nullptr,
+     12},
+    {"Gewicht", &Form::Gewicht, "Frame", 3840, 530, 2175, 375, nullptr, "Gewicht", 15},
+    {"Frame3", &Form::Frame3, "Frame", 120, 840, 5895, 135, nullptr, nullptr, 10},
+    {"Label3", &Form::Label3, "Frame", 720, 1080, 615, 255, "Joules", nullptr, 13},
+    {"Joules", &Form::Joules, "Frame", 3840, 970, 2175, 375, nullptr, "Joules", 16},
+    {"Frame1", &Form::Frame1, "Frame", 120, 1320, 5895, 135, nullptr, nullptr, 11},
+    {"Label4", &Form::Label4, "Frame", 360, 1560, 1455, 255, "Meter pro Sekunde", nullptr, 14},
+    {"msek", &Form::msek, "Frame", 3840, 1440, 2175, 375, nullptr, "Meter pro Sekunde", 17},
+    {"Frame2", &Form::Frame2, "Frame", 2160, 480, 1575, 1335, nullptr, nullptr, 6},
+    {"Gewicht_check", &Form::Gewicht_check, "Frame2", 720, 120, 255, 255, nullptr, "Gewicht", 18},
+    {"Joules_Check", &Form::Joules_Check, "Frame2", 720, 600, 255, 255, "Option1", "Joules", 7},
+    {"Msek_check", &Form::Msek_check, "Frame2", 720, 1080, 255, 195, "Option1", "Meter pro Sekunde",
+     8},
+    {"info", &Form::info, "Morvelant_Form", 120, 2160, 495, 495, "Info", nullptr, 3},
+    {"Formeln", &Form::Formeln, "Morvelant_Form", 720, 2160, 1575, 495, "Formeln", nullptr, 2},
+    {"morvelant", &Form::morvelant, "Morvelant_Form", 2400, 2160, 2055, 495, "Morvelant", nullptr,
+     0},
+    {"ende", &Form::ende, "Morvelant_Form", 5040, 2160, 1335, 495, "Beenden", nullptr, 1},
 };
 
 namespace {
@@ -97,8 +90,9 @@ QRect showingWholeMark(const QRadioButton* button, const QRect& laidOut)
     return grown;
 }
 
+// A new control of the member's type.
 template <typename Control>
-Control* createControl(const QString& caption, QWidget* container)
+Control* createControl(Control* Morvelant_Form::*, const QString& caption, QWidget* container)
 {
     if constexpr (std::is_same_v<Control, QWidget>) {
         auto* panel = new QWidget(container);
@@ -188,24 +182,22 @@ Morvelant_Form::Morvelant_Form(platform::ShowMessage showMessage, platform::EndP
     morvelant->setFocus();
 }
 
+// The window itself or a control built before.
+QWidget* Morvelant_Form::containerNamed(const char* name)
+{
+    const QLatin1String objectName(name);
+    return objectName == this->objectName() ? this : findChild<QWidget*>(objectName);
+}
+
 void Morvelant_Form::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> tabStops;
     for (const ControlLayout& row : controlTable) {
-        QWidget* container = std::visit(
-            [this](auto member) -> QWidget* {
-                if constexpr (std::is_same_v<decltype(member), std::monostate>)
-                    return this;
-                else
-                    return this->*member;
-            },
-            row.container);
+        QWidget* container = containerNamed(row.container);
         const QString caption = row.caption ? QString::fromUtf8(row.caption) : QString();
         QWidget* control = std::visit(
             [&](auto member) -> QWidget* {
-                using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                return this->*member = createControl<Control>(caption, container);
+                return this->*member = createControl(member, caption, container);
             },
             row.control);
         control->setObjectName(QLatin1String(row.name));

@@ -85,6 +85,7 @@ private:
     qint16 speedFlag() const { return qint16(msekOK); }
 
     void buildControls();
+    QWidget* containerNamed(const char* name);
     void nameAfterLabels();
     QList<QLabel*> labels() const;
     void fitFontToLabels();
