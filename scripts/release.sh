@@ -41,7 +41,7 @@ source_archive() {
 
 # changelog_entry VERSION: the changelog's newest entry, the one of this version.
 changelog_entry() {
-    sed '/^ -- /q' build-release/desktop/versioned/changelog >"dist/morvelant-$1-changelog.txt"
+    sed '/^ -- /q' build-release/packaging/versioned/changelog >"dist/morvelant-$1-changelog.txt"
 }
 
 refuse_uncommitted_changes

@@ -76,7 +76,7 @@ signed_windows_files() {
     put_signature "$mode" "$out/morvelant.exe" "$signatures/$program"
     makensis -V2 -INPUTCHARSET UTF8 -DPROGRAM_FILE="$out/morvelant.exe" -DINSTALLER_FILE="$installer" \
         -DFINALIZE_UNINSTALLER="bash \"$script\" $mode \"$signatures/$uninstaller\"" \
-        "$build/desktop/morvelant.nsi"
+        "$build/packaging/morvelant.nsi"
     put_signature "$mode" "$installer" "$signatures/$setup"
     [ "$signatures" = "$out" ] || cp "$signatures/$program" "$signatures/$uninstaller" "$signatures/$setup" "$out/"
 }

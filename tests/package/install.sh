@@ -35,7 +35,7 @@ for size in 16 32 48 64 128 256; do
     check "entry's icon installed at ${size}x${size}" test -f "$icon"
     check "that icon is $size x $size pixels" is "$(image_size "$icon")" "$size x $size"
     check "that icon is the build's checked image" \
-        cmp -s "$icon" "$build/desktop/morvelant-$size.png"
+        cmp -s "$icon" "$build/packaging/morvelant-$size.png"
 done
 
 check "software centre listing passes appstreamcli validate" \
