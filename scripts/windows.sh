@@ -21,7 +21,7 @@ windows_build() {
     source scripts/windows/qt.sh
     build_qt_windows
     build "$1" Release "$2" -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh" "${@:3}"
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/windows/wine.sh" "${@:3}"
 }
 
 # build_windows: build-windows/ from this tree, with the tests.

@@ -2,10 +2,12 @@
 # Sourced by the checks of the Windows build under Wine: the build they check, a Wine prefix of
 # their own, the installed program and its entry in the list of installed programs.
 
-windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/../windows" && pwd)
+source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# The Windows build's own runner of its programs under Wine, the emulator CMake runs them with.
+wine_runner=$source_tree/scripts/windows/wine.sh
 
 # wine PROGRAM [ARGUMENT...]: runs a Windows program in the prefix $WINEPREFIX.
-wine() { bash "$windows_tests/wine.sh" "$@"; }
+wine() { bash "$wine_runner" "$@"; }
 
 # use_windows_build BUILD_DIR VERSION: sets build, exe and installer. Skips the test (77) where
 # no Windows build was made, except in CI (CI=true), where that fails; `bash scripts/windows.sh`
@@ -24,7 +26,7 @@ use_windows_build() {
     fi
     local configured_from tree pending
     configured_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-    tree=$(cd "$windows_tests/../.." && pwd -P)
+    tree=$(cd "$source_tree" && pwd -P)
     if [ "$(cd "$configured_from" 2>/dev/null && pwd -P)" != "$tree" ]; then
         echo "FAIL $1 was built from ${configured_from:-an unknown tree}, not from $tree"
         exit 1
@@ -73,7 +75,7 @@ start_windows_program() {
     local folder=$1 program
     shift
     program="$(windows_path "$folder")\\morvelant.exe"
-    (cd "$folder" && exec env "$@" bash "$windows_tests/wine.sh" "$program") &
+    (cd "$folder" && exec env "$@" bash "$wine_runner" "$program") &
     # shellcheck disable=SC2034 # for the checks that source this file
     program_pid=$!
     wait_for_window 60

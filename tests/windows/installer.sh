@@ -132,7 +132,7 @@ finish_page_box='L"Morvelant starten" L"BUTTON"'
 # start_by_hand ARGUMENT...: starts the installer with them, as a user does, without /S; sets
 # command_pid.
 start_by_hand() {
-    WINEDEBUG=trace+win,trace+msgbox bash "$windows_tests/wine.sh" "$installer" "$@" 2>"$work/trace" &
+    WINEDEBUG=trace+win,trace+msgbox bash "$wine_runner" "$installer" "$@" 2>"$work/trace" &
     command_pid=$!
 }
 # shown MARK: whether the installer has made the control MARK, or shown a box with that text.

@@ -58,7 +58,7 @@ for locale in de_DE en_US; do
     check "numbers read and written as the user locale $locale has them" \
         env LOCPATH="$work/locale" LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" \
             MORVELANT_USER_LOCALE="$locale" QT_QPA_PLATFORM=offscreen \
-            bash "$windows_tests/wine.sh" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
+            bash "$wine_runner" "$build/tests/unit/window/tst_compute_command.exe" numbersFollowTheUserLocale
 done
 
 # --- The installed program, in a window of its own
@@ -106,7 +106,7 @@ check "the uninstaller removes program, Start-menu entry and registry entry" eve
 # --- The program's folder as the Info box shows it, for a program at a drive's root: "C:\"
 cp "$build/tests/unit/window/tst_help_boxes.exe" "$drive_c/"
 check "the Info box names a drive's root as C:\\" \
-    env QT_QPA_PLATFORM=offscreen bash "$windows_tests/wine.sh" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
+    env QT_QPA_PLATFORM=offscreen bash "$wine_runner" 'C:\tst_help_boxes.exe' infoNamesTheProgramFolder
 
 # --- The test programs, as Windows programs
 check "the in-process tests pass under Wine" \
