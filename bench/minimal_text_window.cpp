@@ -2,7 +2,6 @@
 // A second reference, not the floor: the minimal window with one label. Any window that shows
 // a word makes the toolkit load its font system; this shows what that alone costs.
 
-#include "window/control_table.h"
 #include "window/twips.h"
 
 #include <QApplication>

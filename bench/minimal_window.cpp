@@ -2,7 +2,6 @@
 // The floor for start-up and memory: the least a Qt Widgets program does to show one window.
 // It has the calculator's size, so that both paint the same number of pixels.
 
-#include "window/control_table.h"
 #include "window/twips.h"
 
 #include <QApplication>

@@ -5,10 +5,6 @@
 
 #include <variant>
 
-// The window's size, in twips: its client area, without the frame the window system draws.
-constexpr int clientWidthTwips = 6645;
-constexpr int clientHeightTwips = 2760;
-
 // A control member of the window; its type decides what kind of control is created.
 using ControlMember =
     std::variant<QWidget * Morvelant_Form::*, QFrame * Morvelant_Form::*,

@@ -9,3 +9,7 @@ inline int pixelsFromTwips(int twips, int dotsPerInch)
 {
     return qRound(twips * dotsPerInch / 1440.0);
 }
+
+// The window's size, in twips: its client area, without the frame the window system draws.
+constexpr int clientWidthTwips = 6645;
+constexpr int clientHeightTwips = 2760;
