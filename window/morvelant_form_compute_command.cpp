@@ -74,7 +74,7 @@ bool Morvelant_Form::inputFlagsHold() const
         return bothTrue(GewichtOK, msekOK);
     if (msek->isReadOnly())
         return bothTrue(GewichtOK, JoulesOK);
-    return false;
+    return false; // no field locked: nothing to compute into
 }
 
 // The quantity to compute is the first selected option's, in the order of the fields; the
