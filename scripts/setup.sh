@@ -15,8 +15,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n python3
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-xlib      # the real window on an X server
     openbox                                                    # a real window manager
-    weston qt6-wayland libgl1-mesa-dri                         # a Wayland compositor, Qt's plugin,
-                                                               # the driver its EGL loads
+    weston qt6-wayland                                         # a Wayland compositor, Qt's plugin
     dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi # session and accessibility bus
     orca locales                                               # the screen reader, in German
     desktop-file-utils dpkg-dev file lintian appstream         # installation and Debian package
