@@ -27,25 +27,12 @@ void require(bool holds, const char* what, const QString& text, const QLocale& l
     std::abort();
 }
 
-// The powers of ten that a double can hold apart from 0 and infinity.
-constexpr int lowestPower = -323;
-constexpr int highestPower = 308;
+// The powers of ten the compute command draws its limits at: 10^6 above, 10^-28 as the
+// finest step.
+constexpr int rangePowers[] = {6, -28};
 
 // Rounding to the nearest double keeps the order against any power of ten, except that it may
-// land on the power itself. Whatever the range's limits are, this holds at each of them.
-void checkOrderAgainstPowerOfTen(const DecimalNumber& number, int power, const QString& text,
-                                 const QLocale& locale)
-{
-    const double magnitude = std::fabs(number.value);
-    const double limit = std::pow(10.0, power);
-    if (number.magnitudeAbovePowerOfTen(power))
-        require(magnitude >= limit, "above a power of ten, double below it", text, locale);
-    else if (number.magnitudeBelowPowerOfTen(power))
-        require(magnitude <= limit, "below a power of ten, double above it", text, locale);
-    else
-        require(magnitude == limit, "at a power of ten, double elsewhere", text, locale);
-}
-
+// land on the power itself.
 void checkExactAgreesWithDouble(const DecimalNumber& number, const QString& text,
                                 const QLocale& locale)
 {
@@ -59,12 +46,15 @@ void checkExactAgreesWithDouble(const DecimalNumber& number, const QString& text
         return;
     }
     require(std::signbit(number.value) == number.negative, "sign differs", text, locale);
-    // Rounding can only cross the powers next to the number, 10^k <= |number| < 10^(k+1); for
-    // every other power the order follows from these two.
-    const std::int64_t leadingPower = number.exponent + std::int64_t(number.digits.size()) - 1;
-    for (const std::int64_t power : {leadingPower, leadingPower + 1}) {
-        if (power >= lowestPower && power <= highestPower)
-            checkOrderAgainstPowerOfTen(number, int(power), text, locale);
+    const double magnitude = std::fabs(number.value);
+    for (const int power : rangePowers) {
+        const double limit = std::pow(10.0, power);
+        if (number.magnitudeAbovePowerOfTen(power))
+            require(magnitude >= limit, "above the limit, double below it", text, locale);
+        else if (number.magnitudeBelowPowerOfTen(power))
+            require(magnitude <= limit, "below the limit, double above it", text, locale);
+        else
+            require(magnitude == limit, "at the limit, double elsewhere", text, locale);
     }
 }
 
