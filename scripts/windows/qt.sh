@@ -155,7 +155,9 @@ TOOLCHAIN
             -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
     fi
-    cmake --build "$build" --parallel "$(nproc)"
-    cmake --install "$build"
+    # A build that fails keeps its work for the next run and installs nothing; an install cut
+    # short is no Qt.
+    cmake --build "$build" --parallel "$(nproc)" || return 1
+    cmake --install "$build" || { rm -rf "$qt_windows"; return 1; }
     rm -rf "$qt_work"
 }
