@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and the tests need, builds everything and runs the unit, desktop,
-# package and windows tiers without a display, the last where Qt for Windows is at hand
-# (scripts/windows.sh); then builds again with clang's AddressSanitizer, UBSan and
+# package and windows tiers without a display, the last where Qt for Windows is at hand and
+# always in CI (scripts/windows.sh); then builds again with clang's AddressSanitizer, UBSan and
 # LeakSanitizer into build-sanitize and runs the unit, desktop and long tiers there: the
 # thousands of random sessions, and a short libFuzzer run on the number reader. The package
 # and windows tiers check what ships, which the sanitizer build does not. Tests run three at a
@@ -22,15 +22,11 @@ step() {
 step installing install_missing --no-install-recommends "${build_packages[@]}" "${test_packages[@]}"
 step building build build RelWithDebInfo
 # The windows tier checks build-windows/, built here from this tree, wherever Qt for Windows is
-# at hand; CI must have it.
+# at hand. CI always checks it: where no Qt for Windows is at hand, it builds one from source.
 source scripts/windows.sh
-if windows_qt_at_hand; then
+if windows_qt_at_hand || [ "${CI-}" = true ]; then
     step "installing for Windows" install_missing --no-install-recommends "${windows_packages[@]}"
     step "building for Windows" build_windows
-elif [ "${CI-}" = true ]; then
-    echo "== No Qt for Windows in $qt_windows, nor an archive of it in ${qt_archive_folders[*]}:" \
-         "CI runs the Windows checks" >&2
-    exit 1
 else
     echo "== Windows checks skipped: no Qt for Windows in $qt_windows, nor an archive of it;" \
          "bash scripts/windows.sh builds it (about an hour)"
