@@ -29,7 +29,7 @@ if windows_qt_at_hand || [ "${CI-}" = true ]; then
     step "building for Windows" build_windows
 else
     echo "== Windows checks skipped: no Qt for Windows in $qt_windows, nor an archive of it;" \
-         "bash scripts/windows.sh builds it (about an hour)"
+         "bash scripts/windows.sh builds it (about half an hour)"
 fi
 step testing ctest --test-dir build --output-on-failure --parallel 3 --label-exclude long
 

@@ -4,14 +4,49 @@
 # an archive of the same Qt built with the same options where one is at hand; else builds it from
 # Debian's own Qt source. Sets qt_windows to the folder Qt was installed into.
 
-# Static, release, only what the calculator uses. Debian took wintab out of its Qt source, so
-# the tablet events go too.
+# Static and release, optimised for size, each function and datum in a section of its own so that
+# the linker drops what the program never reaches, and only what the calculator uses: its window
+# with fields, option buttons, push buttons, labels and frames, the field's context menu, the
+# message box, the native Windows style, accessibility, Qt's translations, the PNG and XPM images
+# (the icon, the README's picture), and the offscreen platform its tests run on. The ICO reader
+# stays for the tests, which read the program's .ico with it; the program links no image-format
+# plugin. Debian took wintab out of its Qt source, so the tablet events go too.
 qt_windows_options=(
-    -xplatform win32-g++ -static -static-runtime -release
+    -xplatform win32-g++ -static -static-runtime -release -optimize-size -gc-binaries
     -nomake examples -nomake tests
     -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-concurrent -no-feature-jpeg -no-feature-tabletevent
+    -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz
+    # Core
+    -no-feature-mimetype-database -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -no-feature-proxymodel -no-feature-stringlistmodel
+    # Gui: image formats, documents, the Direct2D platform plugin. Direct2D itself stays: without
+    # it Qt's Windows fonts lose their DirectWrite engine, which draws the text at high DPI.
+    -no-feature-jpeg -no-feature-gif -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm -no-feature-movie -no-feature-picture -no-feature-pdf
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-direct2d1_1 -no-feature-vulkan -no-feature-systemtrayicon
+    -no-feature-filesystemmodel
+    -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    # Widgets and dialogs the window does not show. Qt's widgets library itself needs the main
+    # window, its tool bar and menu bar (its compatibility file includes their headers), the
+    # scroll area with its scroll bar and slider (its gestures) and the item views' base (the
+    # styles take QHash through it); the native Windows style needs the tab bar and widget, the
+    # list, table and tree views, the text edit and the input dialog with its combo box, spin box
+    # and stacked widget (it includes their headers or asks for their classes).
+    -no-feature-style-stylesheet -no-feature-columnview -no-feature-treewidget
+    -no-feature-listwidget -no-feature-tablewidget -no-feature-datawidgetmapper
+    -no-feature-completer -no-feature-fscompleter -no-feature-undoview
+    -no-feature-commandlinkbutton -no-feature-datetimeedit -no-feature-calendarwidget
+    -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-splashscreen
+    -no-feature-splitter -no-feature-formlayout -no-feature-lcdnumber -no-feature-fontcombobox
+    -no-feature-toolbox -no-feature-dockwidget -no-feature-mdiarea -no-feature-statusbar
+    -no-feature-statustip -no-feature-progressbar -no-feature-dial -no-feature-scroller
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-rubberband
+    -no-feature-sizegrip -no-feature-keysequenceedit -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-progressdialog
+    -no-feature-errormessage -no-feature-wizard
 )
 
 # The host Qt that runs moc and rcc must be the same version as the one built.
@@ -113,7 +148,7 @@ build_qt_windows() {
     exec {lock}>"$qt_windows.lock"
     if ! flock -n "$lock"; then
         echo "Waiting for another run that puts Qt for Windows into $qt_windows"
-        # A build from source takes about an hour.
+        # A build from source takes about half an hour.
         flock -w 7200 "$lock" || { echo "Qt for Windows was not there after two hours" >&2; return 1; }
     fi
     qt_windows_built || put_qt_windows
@@ -126,7 +161,7 @@ put_qt_windows() {
         unpack_qt_windows "$archive"
         return
     fi
-    echo "Building Qt $qt_version for Windows into $qt_windows (about an hour on two cores)"
+    echo "Building Qt $qt_version for Windows into $qt_windows (about half an hour on two cores)"
     mkdir -p "$qt_work"
     local source
     source=$(find "$qt_work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
