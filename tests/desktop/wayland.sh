@@ -25,6 +25,10 @@ if ! eventually 30 compositor_ready; then
     cat "$XDG_RUNTIME_DIR/weston.log"
     exit 1
 fi
+# The accessibility bus's socket lies in the runtime folder its launcher has from the session bus,
+# named after DISPLAY: with neither, it is ~/.cache/at-spi/bus, which a second run of this test at
+# the same time takes over, and each program that looks for the bus after that finds the other's.
+dbus-update-activation-environment XDG_RUNTIME_DIR
 start_accessibility_bus
 
 # The program's side of the Wayland protocol shows the window being made and configured.
