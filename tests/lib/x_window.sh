@@ -96,7 +96,10 @@ click_in_window() {
     xdotool mousemove --window "$window_id" "$1" "$2" click 1
 }
 
-# Asks the window to close, as a window manager does for its close box: WM_DELETE_WINDOW.
+# Asks the window to close, as a window manager does for its close box: WM_DELETE_WINDOW. Returns
+# once the X server has taken the request: sent and only flushed by a client that then ended at
+# once, it never reached the program under Wine in 6 of 120 starts at a load of 10 on two cores,
+# and in none of 90 so.
 request_close() {
     /usr/bin/python3 - "$window_id" <<'PYTHON'
 import sys
@@ -108,7 +111,7 @@ message = protocol.event.ClientMessage(
     window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
     data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-connection.flush()
+connection.sync()
 PYTHON
 }
 
